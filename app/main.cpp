@@ -1,0 +1,3 @@
+#include "ui/qt/quorvel_app.h"
+
+int main(int argc, char** argv) { return quorvel::ui::runQuorvel(argc, argv); }

@@ -1,0 +1,222 @@
+#include "records/record_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace quorvel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr mode_t kFileMode = 0600;
+
+std::string lowerAscii(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
+Status ioError(const char* what, const fs::path& path, int err) {
+  return Status::Error(std::string("Could not ") + what + " the file " + path.string() + ": " +
+                       std::strerror(err));
+}
+
+// Closes a POSIX descriptor when it goes out of scope.
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int get() const { return fd_; }
+  // Closes now and reports whether the close succeeded.
+  bool close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+bool writeFully(int fd, std::span<const uint8_t> bytes, off_t offset) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done,
+                               offset + static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = ENOSPC;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Reads up to out.size() bytes at `offset`; what lies beyond the end stays zero.
+bool readFully(int fd, std::span<uint8_t> out, off_t offset) {
+  std::fill(out.begin(), out.end(), 0);
+  std::size_t done = 0;
+  while (done < out.size()) {
+    const ssize_t n =
+        ::pread(fd, out.data() + done, out.size() - done, offset + static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+void syncFolder(const fs::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+
+}  // namespace
+
+fs::path resolveDataFile(const fs::path& folder, std::string_view name) {
+  const fs::path exact = folder / std::string(name);
+  std::error_code ec;
+  if (fs::exists(exact, ec)) return exact;
+  const std::string wanted = lowerAscii(name);
+  std::vector<fs::path> matches;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    if (lowerAscii(entry.path().filename().string()) == wanted) matches.push_back(entry.path());
+  }
+  if (matches.empty()) return exact;
+  std::sort(matches.begin(), matches.end());
+  return matches.front();
+}
+
+long recordCountForLength(std::uintmax_t lengthBytes, std::size_t recordLength) {
+  if (recordLength == 0) return 0;
+  const std::uintmax_t whole = lengthBytes / recordLength;
+  const std::uintmax_t rest = lengthBytes % recordLength;
+  const std::uintmax_t twice = 2 * rest;
+  std::uintmax_t count = whole;
+  if (twice > recordLength || (twice == recordLength && whole % 2 == 1)) ++count;
+  return static_cast<long>(count);
+}
+
+bool RecordFile::exists() const {
+  std::error_code ec;
+  return fs::exists(path_, ec);
+}
+
+Status RecordFile::ensureExists() const {
+  if (exists()) return Status::Ok();
+  Fd fd(::open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, kFileMode));
+  if (fd.get() < 0) return ioError("create", path_, errno);
+  if (::fsync(fd.get()) != 0 || !fd.close()) return ioError("create", path_, errno);
+  syncFolder(path_.parent_path());
+  return Status::Ok();
+}
+
+std::uintmax_t RecordFile::length() const {
+  std::error_code ec;
+  const std::uintmax_t size = fs::file_size(path_, ec);
+  return ec ? 0 : size;
+}
+
+Status RecordFile::read(long n, std::span<uint8_t> out) const {
+  std::fill(out.begin(), out.end(), 0);
+  if (n < 1 || !exists()) return Status::Ok();
+  Fd fd(::open(path_.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) return ioError("open", path_, errno);
+  const off_t offset = static_cast<off_t>(n - 1) * static_cast<off_t>(recordLength_);
+  if (!readFully(fd.get(), out.first(std::min(out.size(), recordLength_)), offset)) {
+    return ioError("read", path_, errno);
+  }
+  return Status::Ok();
+}
+
+Status RecordFile::readAll(long count, std::vector<RecordBytes>& out) const {
+  out.assign(static_cast<std::size_t>(std::max(count, 0L)), RecordBytes(recordLength_, 0));
+  if (count < 1 || !exists()) return Status::Ok();
+  Fd fd(::open(path_.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) return ioError("open", path_, errno);
+  for (long i = 0; i < count; ++i) {
+    const off_t offset = static_cast<off_t>(i) * static_cast<off_t>(recordLength_);
+    if (!readFully(fd.get(), out[static_cast<std::size_t>(i)], offset)) {
+      return ioError("read", path_, errno);
+    }
+  }
+  return Status::Ok();
+}
+
+Status RecordFile::write(long n, std::span<const uint8_t> record) const {
+  if (n < 1 || record.size() != recordLength_) {
+    return Status::Error("Internal error: bad record write to " + path_.string());
+  }
+  Fd fd(::open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, kFileMode));
+  if (fd.get() < 0) return ioError("open", path_, errno);
+  struct stat before {};
+  if (::fstat(fd.get(), &before) != 0) return ioError("write", path_, errno);
+  const off_t offset = static_cast<off_t>(n - 1) * static_cast<off_t>(recordLength_);
+  if (!writeFully(fd.get(), record, offset) || ::fsync(fd.get()) != 0) {
+    const int err = errno;
+    if (offset + static_cast<off_t>(record.size()) > before.st_size) {
+      [[maybe_unused]] int ignored = ::ftruncate(fd.get(), before.st_size);
+      ::fsync(fd.get());
+    }
+    return ioError("write", path_, err);
+  }
+  if (!fd.close()) return ioError("write", path_, errno);
+  return Status::Ok();
+}
+
+Status RecordFile::rewrite(const std::vector<RecordBytes>& records) const {
+  std::vector<uint8_t> bytes;
+  bytes.reserve(records.size() * recordLength_);
+  for (const RecordBytes& record : records) {
+    if (record.size() != recordLength_) {
+      return Status::Error("Internal error: bad record length for " + path_.string());
+    }
+    bytes.insert(bytes.end(), record.begin(), record.end());
+  }
+  return replaceFileContents(path_, bytes);
+}
+
+Status RecordFile::remove() const {
+  std::error_code ec;
+  fs::remove(path_, ec);
+  if (ec) return Status::Error("Could not delete the file " + path_.string() + ": " + ec.message());
+  syncFolder(path_.parent_path());
+  return Status::Ok();
+}
+
+Status replaceFileContents(const fs::path& path, std::span<const uint8_t> bytes) {
+  std::string temp = (path.parent_path() / (".tmp-" + path.filename().string() + "-XXXXXX")).string();
+  Fd fd(::mkostemp(temp.data(), O_CLOEXEC));
+  if (fd.get() < 0) return ioError("create a temporary file beside", path, errno);
+  const auto fail = [&](int err) {
+    ::unlink(temp.c_str());
+    return ioError("write", path, err);
+  };
+  if (::fchmod(fd.get(), kFileMode) != 0) return fail(errno);
+  if (!writeFully(fd.get(), bytes, 0) || ::fsync(fd.get()) != 0) return fail(errno);
+  if (!fd.close()) return fail(errno);
+  if (::rename(temp.c_str(), path.c_str()) != 0) return fail(errno);
+  syncFolder(path.parent_path());
+  return Status::Ok();
+}
+
+}  // namespace quorvel

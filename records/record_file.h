@@ -1,0 +1,68 @@
+// RecordFile: a data file of fixed-length records numbered from 1, with no
+// header. Every operation opens the file, does one thing and closes it.
+// Reading beyond the end yields a record of zeros; writes are checked and
+// flushed to disk; a whole-file rewrite goes through a temporary file in the
+// same folder that is renamed over the old one, so a failure never leaves a
+// half-written file. New files are created readable by the owner only (0600).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "records/status.h"
+
+namespace quorvel {
+
+using RecordBytes = std::vector<uint8_t>;
+
+// The path of data file `name` in `folder`, matched without regard to letter
+// case: an existing file whose name differs only in case is used (the exact
+// spelling wins when both exist); otherwise folder/name as given.
+std::filesystem::path resolveDataFile(const std::filesystem::path& folder, std::string_view name);
+
+// Records in a file of `lengthBytes`: the length divided by the record length,
+// rounded to the nearest whole number with halves to the even neighbour.
+long recordCountForLength(std::uintmax_t lengthBytes, std::size_t recordLength);
+
+class RecordFile {
+ public:
+  RecordFile(std::filesystem::path path, std::size_t recordLength)
+      : path_(std::move(path)), recordLength_(recordLength) {}
+
+  const std::filesystem::path& path() const { return path_; }
+  std::size_t recordLength() const { return recordLength_; }
+
+  bool exists() const;
+  // Creates the file empty when it is missing.
+  Status ensureExists() const;
+  // File length in bytes; 0 when the file is missing.
+  std::uintmax_t length() const;
+  long recordCount() const { return recordCountForLength(length(), recordLength_); }
+
+  // Record n (from 1) into `out` (recordLength bytes); the part beyond the end of
+  // the file reads as zeros.
+  Status read(long n, std::span<uint8_t> out) const;
+  // Every whole or partial record of the file, `count` of them (zeros beyond the end).
+  Status readAll(long count, std::vector<RecordBytes>& out) const;
+  // Writes record n (from 1) in place and flushes it to disk. When the write
+  // fails while extending the file, the file is cut back to its old length.
+  Status write(long n, std::span<const uint8_t> record) const;
+  // Replaces the whole file by `records`, through a temporary file and a rename.
+  Status rewrite(const std::vector<RecordBytes>& records) const;
+  // Deletes the file; a missing file is not an error.
+  Status remove() const;
+
+ private:
+  std::filesystem::path path_;
+  std::size_t recordLength_;
+};
+
+// Writes `bytes` as the whole content of `path` through a temporary file in the
+// same folder, flushed and renamed over the old file (mode 0600).
+Status replaceFileContents(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+
+}  // namespace quorvel

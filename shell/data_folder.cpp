@@ -1,0 +1,82 @@
+#include "shell/data_folder.h"
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <vector>
+
+#include "records/record_file.h"
+
+#ifndef QUORVEL_INSTALLED_SHARE_DIR
+#define QUORVEL_INSTALLED_SHARE_DIR "/usr/local/share/quorvel3"
+#endif
+
+namespace quorvel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<std::string> environment(const char* name) {
+  const char* value = std::getenv(name);
+  if (value == nullptr || *value == '\0') return std::nullopt;
+  return std::string(value);
+}
+
+Status createFolder(const fs::path& folder) {
+  std::error_code ec;
+  if (fs::is_directory(folder, ec)) return Status::Ok();
+  if (folder.has_parent_path()) fs::create_directories(folder.parent_path(), ec);
+  if (::mkdir(folder.c_str(), 0700) != 0 && !fs::is_directory(folder, ec)) {
+    return Status::Error("Could not create the data folder " + folder.string() + ".");
+  }
+  return Status::Ok();
+}
+
+Status copyShippedFile(const fs::path& source, const fs::path& target) {
+  std::ifstream in(source, std::ios::binary);
+  if (!in) return Status::Error("Could not read the shipped file " + source.string() + ".");
+  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                   std::istreambuf_iterator<char>());
+  return replaceFileContents(target, bytes);
+}
+
+}  // namespace
+
+fs::path chooseDataFolder(const std::optional<std::string>& dataDirOption) {
+  if (dataDirOption && !dataDirOption->empty()) return fs::path(*dataDirOption);
+  if (auto dir = environment("QUORVEL_DATA_DIR")) return fs::path(*dir);
+  if (auto xdg = environment("XDG_DATA_HOME")) return fs::path(*xdg) / "quorvel3";
+  const fs::path home = environment("HOME").value_or(".");
+  return home / ".local" / "share" / "quorvel3";
+}
+
+fs::path findShippedDataFolder(const fs::path& programPath) {
+  std::error_code ec;
+  const fs::path beside = programPath.parent_path() / ".." / "share" / "quorvel3";
+  if (fs::is_directory(beside, ec)) return fs::weakly_canonical(beside, ec);
+  return fs::path(QUORVEL_INSTALLED_SHARE_DIR);
+}
+
+Status prepareDataFolder(const fs::path& folder, const fs::path& shippedFolder) {
+  Status status = createFolder(folder);
+  if (!status.ok()) return status;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(shippedFolder, ec)) {
+    if (!entry.is_regular_file(ec)) continue;
+    const std::string name = entry.path().filename().string();
+    if (fs::exists(resolveDataFile(folder, name), ec)) continue;
+    status = copyShippedFile(entry.path(), folder / name);
+    if (!status.ok()) return status;
+  }
+  if (ec) {
+    return Status::Error("Could not read the program's data files in " + shippedFolder.string() +
+                         ": " + ec.message());
+  }
+  return Status::Ok();
+}
+
+}  // namespace quorvel

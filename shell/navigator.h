@@ -1,0 +1,31 @@
+// Navigator: how one screen hands over to the next. There is no main window:
+// a screen hides itself and asks the navigator to show the next screen, which
+// then runs that screen's prepare operation.
+#pragma once
+
+namespace quorvel {
+
+enum class ScreenId {
+  Start,             // Formquorvel3start
+  UserSelection,     // Form8NameFind3
+  Tour,              // formDemoEntry, on page TourPage
+  PrimaryEntry,      // Life3Entry1, first screen of the entry chain
+  DietChoice,        // FormLifeDiet1
+  HelpViewer,        // the help topic HelpTopic
+  DiseaseAnalysis,   // FormDiseaseAnalysis
+  NutrientAnalysis,  // the nutrient analysis of a diet change
+};
+
+class Navigator {
+ public:
+  virtual ~Navigator() = default;
+  // Shows the screen and runs its prepare operation.
+  virtual void open(ScreenId screen) = 0;
+  // Hides the screen when it is shown.
+  virtual void hide(ScreenId screen) = 0;
+};
+
+// The title of the program's message boxes.
+inline constexpr const char* kMessageTitle = "Quorvel";
+
+}  // namespace quorvel

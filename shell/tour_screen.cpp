@@ -1,0 +1,125 @@
+#include "shell/tour_screen.h"
+
+#include <cmath>
+#include <string>
+
+#include "records/vb_number.h"
+#include "shell/tour_texts.h"
+#include "ui/window_placement.h"
+
+namespace quorvel {
+
+namespace c = tour_controls;
+
+namespace {
+constexpr const char* kDesignTitle = "ABOUT the QUORVEL DEMO PROGRAM";
+constexpr int kPageFontPoints = 12;
+
+std::string withBlanks(std::string_view text, int blanks) {
+  return std::string(text) + std::string(static_cast<std::size_t>(blanks), ' ');
+}
+}  // namespace
+
+TourScreen::TourScreen(Session& session, ui::Ui& ui, ui::FormView& form, Navigator& navigator)
+    : session_(session), ui_(ui), form_(form), navigator_(navigator) {
+  form_.setTitle(kDesignTitle);
+  form_.setText(c::kAgeLabel, "Enter a Present Age for Demo   Age 50 assumed if no entry");
+  form_.setText(c::kContinue, "Continue");
+  form_.setText(c::kExitHelp, "Exit Demo Help");
+}
+
+void TourScreen::placeWindow(int page) {
+  ui::applyWindowState(form_, session_.SavedWindowState, ui_.screenSize(), ui::kScreenFraction);
+  if ((session_.DemoMode || session_.HelpTourOn) && page > 1) {
+    form_.setWindowState(ui::WindowState::Normal);
+  }
+  if (page > 1 && form_.windowState() == ui::WindowState::Normal) {
+    const ui::Size screen = ui_.screenSize();
+    const int point = static_cast<int>(std::lround(ui_.pixelsPerPoint()));
+    form_.setGeometry({point, point, screen.width / 2, screen.height / 2});
+  }
+}
+
+void TourScreen::showControls(int page) {
+  form_.setVisible(c::kExitHelp, false);
+  form_.setVisible(c::kPageButton, false);
+  const bool ageBox = session_.DemoMode && page == 1;
+  form_.setVisible(c::kAgeBox, ageBox);
+  form_.setVisible(c::kAgeLabel, ageBox);
+  form_.setVisible(c::kContinue, page == 1);
+  form_.setTitle(session_.DemoMode ? kDesignTitle
+                                   : withBlanks("THE QUORVEL PROGRAM ONLINE HELP", 24));
+  if (page == 8 || page == 9) {
+    form_.setText(c::kPageButton, page == 8 ? "See Disease Changes" : "See Nutrient Changes");
+    form_.setVisible(c::kPageButton, true);
+  }
+  if (page > 1) {
+    form_.setTitle(withBlanks("QUORVEL ONLINE HELP", 25));
+    form_.setFontPoints(kPageFontPoints);
+    form_.setVisible(c::kExitHelp, true);
+  }
+}
+
+void TourScreen::fillTexts(int page) {
+  const TourPageText& text = tourPageText(page, session_.DemoMode != 0);
+  form_.setText(c::kHeading, text.heading);
+  for (int i = 0; i < kTourTextAreas; ++i) {
+    const std::string_view area = text.areas[static_cast<std::size_t>(i)];
+    form_.setText(c::kAreas[i], area);
+    form_.setVisible(c::kAreas[i], !area.empty());
+  }
+}
+
+void TourScreen::democalc() {
+  const int page = session_.TourPage;
+  placeWindow(page);
+  showControls(page);
+  fillTexts(page);
+  form_.show();
+}
+
+void TourScreen::trigger(int page, bool always) {
+  if (!always && !session_.DemoMode && !session_.HelpTourOn) return;
+  session_.TourPage = static_cast<uint8_t>(page);
+  democalc();
+}
+
+void TourScreen::demoAgeChanged(std::string_view text) {
+  const double typed = Val(text);
+  const std::optional<uint8_t> age = toByte(typed);
+  if (!age || *age > kMaxDemoAge) {
+    ui_.message("Please enter an age of 110 or less for the demo.", kMessageTitle);
+    form_.setText(c::kAgeBox, "");
+    session_.DemoAge = 0;
+    session_.CurrentUser.ageNow = 0;
+    return;
+  }
+  session_.DemoAge = *age;
+  session_.CurrentUser.ageNow = *age;
+}
+
+void TourScreen::continueClicked() {
+  navigator_.open(ScreenId::UserSelection);
+  form_.hide();
+  session_.SavedWindowState = ui::windowStateCode(form_);
+}
+
+void TourScreen::exitHelpClicked() {
+  form_.hide();
+  if (!session_.DemoMode) session_.HelpTourOn = 0;
+}
+
+void TourScreen::pageButtonClicked() {
+  const int page = session_.TourPage;
+  session_.SavedWindowState = ui::windowStateCode(form_);
+  form_.hide();
+  if (page == 8) {
+    trigger(9, true);
+    navigator_.open(ScreenId::DiseaseAnalysis);
+  } else if (page == 9) {
+    trigger(8, true);
+    navigator_.open(ScreenId::NutrientAnalysis);
+  }
+}
+
+}  // namespace quorvel

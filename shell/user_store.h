@@ -1,0 +1,59 @@
+// The user file: counting, listing, reading, starting, deleting and saving
+// users, and the side files that carry a user's number. In demo mode the
+// demo file is read and nothing is ever written or deleted.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "records/record_file.h"
+#include "records/status.h"
+#include "shell/session.h"
+
+namespace quorvel {
+
+// The user file in use: DemoUserFile in demo mode, LifeUserFile otherwise.
+RecordFile openUserFile(const Session& session);
+
+// Records in a user file of that length; 10 bytes or fewer hold none.
+long userRecordCount(std::uintmax_t lengthBytes);
+
+// Reads every record of the open user file; names[n-1] is the list text of
+// record n (trimmed first name, a blank, trimmed last name) or empty when the
+// record is not in use.
+Status readUserNames(const Session& session, std::vector<std::string>& names);
+
+// One entry of the selection list and the record it stands for.
+struct UserListEntry {
+  int recordNumber = 0;
+  std::string text;
+};
+
+// The selection list: in demo mode the two average people at the demo age;
+// otherwise every record in use whose name is longer than 2 characters.
+std::vector<UserListEntry> userListEntries(const Session& session,
+                                           const std::vector<std::string>& names);
+
+// Reads record CurrentUserNumber into CurrentUser when it lies within the file.
+// Otherwise, or when the read fails, CurrentUser is left as it was.
+Status OpenUser(Session& session);
+
+// Reserves number UserCount + 1 for a new user and begins CurrentUser from
+// BlankUser. Side files left with that number by nobody's record are moved
+// aside first, so the new person never inherits them.
+Status startNewUser(Session& session);
+
+// Removes user CurrentUserNumber from the user file (rewritten whole through a
+// temporary file), deletes that user's side files and renumbers the side files
+// and slotInUse of every later user by one. User mode only.
+Status deleteCurrentUser(Session& session);
+
+// Writes CurrentUser as record CurrentUserNumber of LifeUserFile, unless in
+// demo mode, in what-if mode or with no current user.
+Status saveCurrentUser(Session& session);
+
+// Moves any side file of `userNumber` aside under a free "<name>.orphaned-<k>" name.
+Status moveAsideSideFiles(const std::filesystem::path& folder, int userNumber);
+
+}  // namespace quorvel

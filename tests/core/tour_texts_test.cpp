@@ -1,0 +1,109 @@
+#include "shell/tour_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+namespace quorvel {
+namespace {
+
+// A sentence ends with '.', '!' or '?' followed by a blank or the end of the text, so that
+// "0.5" or a quoted caption such as "Get More Well-Days!" inside a sentence does not count.
+int sentenceCount(std::string_view text) {
+  int count = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const bool atEnd = i + 1 == text.size() || text[i + 1] == ' ';
+    if ((c == '.' || c == '!' || c == '?') && atEnd) ++count;
+  }
+  return count;
+}
+
+// Printable ASCII only: no curly quotes, dashes or other bytes that fixed-pitch lists and
+// printers would garble, and no control characters.
+bool isPlainAscii(std::string_view text) {
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte > 0x7E) return false;
+  }
+  return true;
+}
+
+const std::string kWelcome = "WELCOME to the QUORVEL PROGRAM" + std::string(22, ' ');
+
+struct PageCase {
+  int page;
+  std::string heading;
+  int visibleAreas;
+};
+
+const PageCase kPageCases[] = {
+    {1, kWelcome, 5},
+    {2, "THE DIET ENTRY:", 5},
+    {3, "REVIEWING CALORIES and ENTERING DIET SUPPLEMENTS", 5},
+    {4, "LEARN HOW CHANGING HABITS can EXTEND WELL-DAYS", 5},
+    {5, "LEARNING HOW to ACHIEVE a MOST HEALTHFUL DIET", 5},
+    {6, kWelcome, 5},
+    {8, "Well-Days Changes from Nutrients for a Diet Difference", 5},
+    {9, "Well-Days Changes from Diseases from a Diet Difference", 4},
+    {10, "Try out the effect of various changes in Diet Supplements", 2},
+};
+
+TEST(TourTextsTest, EveryPageHasItsHeadingAndVisibleAreasInBothModes) {
+  for (const bool demo : {false, true}) {
+    for (const PageCase& c : kPageCases) {
+      SCOPED_TRACE("page " + std::to_string(c.page) + (demo ? " demo" : " user"));
+      const TourPageText& text = tourPageText(c.page, demo);
+      EXPECT_EQ(text.heading, c.heading);
+      for (int area = 0; area < kTourTextAreas; ++area) {
+        SCOPED_TRACE("area " + std::to_string(area + 1));
+        const std::string_view body = text.areas[area];
+        if (area >= c.visibleAreas) {
+          EXPECT_TRUE(body.empty());
+          continue;
+        }
+        ASSERT_FALSE(body.empty());
+        EXPECT_TRUE(isPlainAscii(body));
+        const int sentences = sentenceCount(body);
+        EXPECT_GE(sentences, 3);
+        EXPECT_LE(sentences, 7);
+        // A text that stops mid-sentence was cut when it was edited.
+        EXPECT_NE(std::string_view(".!?").find(body.back()), std::string_view::npos);
+      }
+    }
+  }
+}
+
+TEST(TourTextsTest, MissingAndOutOfRangePagesAreEmpty) {
+  for (const int page : {-1, 0, 7, 11, 255}) {
+    for (const bool demo : {false, true}) {
+      const TourPageText& text = tourPageText(page, demo);
+      EXPECT_TRUE(text.heading.empty()) << page;
+      for (const std::string_view area : text.areas) EXPECT_TRUE(area.empty()) << page;
+    }
+  }
+}
+
+TEST(TourTextsTest, OnlyPagesOneAndTwoChangeWithTheMode) {
+  for (int page = 1; page <= kTourPageCount; ++page) {
+    const TourPageText& user = tourPageText(page, false);
+    const TourPageText& demo = tourPageText(page, true);
+    if (page <= 2) {
+      EXPECT_NE(user.areas, demo.areas) << page;
+    } else {
+      EXPECT_EQ(user.areas, demo.areas) << page;
+    }
+  }
+}
+
+TEST(TourTextsTest, StartScreenCaptionsAreShortPlainTexts) {
+  for (const std::string_view caption : startScreenCaptions()) {
+    EXPECT_FALSE(caption.empty());
+    EXPECT_LE(caption.size(), 80u) << caption;
+    EXPECT_TRUE(isPlainAscii(caption)) << caption;
+  }
+}
+
+}  // namespace
+}  // namespace quorvel

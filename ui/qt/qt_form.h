@@ -1,0 +1,47 @@
+// QtForm: a top-level Qt window seen through FormView. Controls are found by
+// their object names among the window's children.
+#pragma once
+
+#include <QWidget>
+
+#include "ui/form_view.h"
+
+namespace quorvel::ui {
+
+class QtForm : public QWidget, public FormView {
+  Q_OBJECT
+
+ public:
+  explicit QtForm(const QString& objectName, QWidget* parent = nullptr);
+
+  void show() override;
+  void hide() override;
+  bool isVisible() const override;
+  void setTitle(std::string_view title) override;
+  std::string title() const override;
+  WindowState windowState() const override;
+  void setWindowState(WindowState state) override;
+  void setGeometry(const Rect& rect) override;
+  Rect geometry() const override;
+  void setFontPoints(int points) override;
+
+  void setText(std::string_view control, std::string_view text) override;
+  std::string text(std::string_view control) const override;
+  void setVisible(std::string_view control, bool visible) override;
+  bool visible(std::string_view control) const override;
+  void setEnabled(std::string_view control, bool enabled) override;
+  bool enabled(std::string_view control) const override;
+  void setChecked(std::string_view control, bool checked) override;
+  bool checked(std::string_view control) const override;
+  void setItems(std::string_view control, const std::vector<std::string>& items) override;
+  std::vector<std::string> items(std::string_view control) const override;
+  int currentRow(std::string_view control) const override;
+
+  // The child widget of that object name; nullptr when there is none.
+  QWidget* control(std::string_view name) const;
+};
+
+QString toQt(std::string_view text);
+std::string fromQt(const QString& text);
+
+}  // namespace quorvel::ui

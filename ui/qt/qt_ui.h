@@ -1,0 +1,30 @@
+// QtUi: the toolkit adapter over Qt Widgets and PrintSupport.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "ui/ui.h"
+
+namespace quorvel::ui {
+
+class QtUi : public Ui {
+ public:
+  // `pdfFolder`: where a print job is saved as PDF when no printer is installed.
+  explicit QtUi(QString pdfFolder) : pdfFolder_(std::move(pdfFolder)) {}
+
+  void message(std::string_view text, std::string_view title) override;
+  bool askYesNo(std::string_view text, std::string_view title) override;
+  std::optional<int> askPrintCopies() override;
+  bool print(const PrintJob& job) override;
+  Size screenSize() const override;
+  double pixelsPerPoint() const override;
+  void showRichText(std::string_view title, std::string_view rtf) override;
+
+ private:
+  QWidget* activeWindow() const;
+
+  QString pdfFolder_;
+};
+
+}  // namespace quorvel::ui

@@ -1,0 +1,89 @@
+// Test doubles of the toolkit adapter: ScriptedUi records every message and
+// question and answers questions from a queue; FakeForm keeps each control's
+// text, visibility, enabled state and list entries in memory.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/form_view.h"
+#include "ui/ui.h"
+
+namespace quorvel::ui {
+
+class ScriptedUi : public Ui {
+ public:
+  struct Shown {
+    std::string text;
+    std::string title;
+  };
+
+  std::vector<Shown> messages;    // every message box, in order
+  std::vector<Shown> questions;   // every Yes/No question, in order
+  std::deque<bool> answers;       // answers to the next questions; No when empty
+  std::deque<std::optional<int>> printAnswers;  // print dialog answers; cancel when empty
+  std::vector<PrintJob> printed;
+  std::vector<Shown> richTexts;
+  Size screen{1600, 1000};
+
+  void message(std::string_view text, std::string_view title) override;
+  bool askYesNo(std::string_view text, std::string_view title) override;
+  std::optional<int> askPrintCopies() override;
+  bool print(const PrintJob& job) override;
+  Size screenSize() const override { return screen; }
+  double pixelsPerPoint() const override { return 96.0 / 72.0; }
+  void showRichText(std::string_view title, std::string_view rtf) override;
+};
+
+class FakeForm : public FormView {
+ public:
+  void show() override { visible_ = true; }
+  void hide() override { visible_ = false; }
+  bool isVisible() const override { return visible_; }
+  void setTitle(std::string_view title) override { title_ = title; }
+  std::string title() const override { return title_; }
+  WindowState windowState() const override { return state_; }
+  void setWindowState(WindowState state) override { state_ = state; }
+  void setGeometry(const Rect& rect) override { geometry_ = rect; }
+  Rect geometry() const override { return geometry_; }
+  void setFontPoints(int points) override { fontPoints_ = points; }
+  int fontPoints() const { return fontPoints_; }
+
+  void setText(std::string_view control, std::string_view text) override;
+  std::string text(std::string_view control) const override;
+  void setVisible(std::string_view control, bool visible) override;
+  bool visible(std::string_view control) const override;
+  void setEnabled(std::string_view control, bool enabled) override;
+  bool enabled(std::string_view control) const override;
+  void setChecked(std::string_view control, bool checked) override;
+  bool checked(std::string_view control) const override;
+  void setItems(std::string_view control, const std::vector<std::string>& items) override;
+  std::vector<std::string> items(std::string_view control) const override;
+  int currentRow(std::string_view control) const override;
+  // What a person's click on a list row would select.
+  void setCurrentRow(std::string_view control, int row);
+
+ private:
+  struct Control {
+    std::string text;
+    bool visible = true;
+    bool enabled = true;
+    bool checked = false;
+    std::vector<std::string> items;
+    int row = -1;
+  };
+  Control& at(std::string_view control) { return controls_[std::string(control)]; }
+  const Control* find(std::string_view control) const;
+
+  bool visible_ = false;
+  std::string title_;
+  WindowState state_ = WindowState::Normal;
+  Rect geometry_;
+  int fontPoints_ = 0;
+  std::map<std::string, Control, std::less<>> controls_;
+};
+
+}  // namespace quorvel::ui

@@ -1,0 +1,56 @@
+// The toolkit adapter every screen's logic talks to: message boxes, Yes/No
+// questions, the print dialog and printing, the screen's size and a rich-text
+// view. The Qt implementation lives in ui/qt; tests use ScriptedUi.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvel::ui {
+
+enum class WindowState : unsigned char { Normal = 0, Minimized = 1, Maximized = 2 };
+
+struct Size {
+  int width = 0;
+  int height = 0;
+};
+
+struct Rect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  bool operator==(const Rect&) const = default;
+};
+
+// One print job: plain text lines at a fixed font size.
+struct PrintJob {
+  std::string title;
+  std::vector<std::string> lines;
+  int fontPoints = 10;
+};
+
+class Ui {
+ public:
+  virtual ~Ui() = default;
+
+  // A message box with an OK button.
+  virtual void message(std::string_view text, std::string_view title) = 0;
+  // A Yes/No question; true for Yes.
+  virtual bool askYesNo(std::string_view text, std::string_view title) = 0;
+  // The print dialog: the number of copies, or nothing when cancelled.
+  virtual std::optional<int> askPrintCopies() = 0;
+  // Prints the job once (one document per call; a PDF file when no printer is
+  // installed). Returns false and tells the person when it could not print.
+  virtual bool print(const PrintJob& job) = 0;
+  // The size of the screen the windows are placed on, in pixels.
+  virtual Size screenSize() const = 0;
+  // Pixels per point (1/72 inch) on that screen.
+  virtual double pixelsPerPoint() const = 0;
+  // Shows a rich-text document (RTF) in a read-only viewer.
+  virtual void showRichText(std::string_view title, std::string_view rtf) = 0;
+};
+
+}  // namespace quorvel::ui
