@@ -1,0 +1,99 @@
+#include "records/record_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "shell/user_store.h"
+#include "test_helpers.h"
+
+namespace quorvel {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempFolder;
+
+TEST(RecordCount, RoundsHalfToEven) {
+  struct Case {
+    std::uintmax_t length;
+    std::size_t recordLength;
+    long count;
+  };
+  for (const Case& c : {Case{529 * 3 + 300, 529, 4}, Case{529 * 3 + 264, 529, 3},
+                        Case{25, 10, 2}, Case{35, 10, 4}, Case{8, 529, 0}, Case{0, 529, 0},
+                        Case{1058, 529, 2}}) {
+    EXPECT_EQ(recordCountForLength(c.length, c.recordLength), c.count) << c.length;
+  }
+  // The user file counts a file of 10 bytes or fewer as empty.
+  EXPECT_EQ(userRecordCount(10), 0);
+  EXPECT_EQ(userRecordCount(300), 1);
+}
+
+TEST(RecordFile, ReadsZerosBeyondTheEndAndWritesInPlace) {
+  TempFolder folder;
+  const RecordFile file(folder / "data", 4);
+  std::array<uint8_t, 4> record{9, 9, 9, 9};
+  ASSERT_TRUE(file.read(3, record).ok());  // a missing file reads as zeros
+  EXPECT_EQ(record, (std::array<uint8_t, 4>{0, 0, 0, 0}));
+
+  ASSERT_TRUE(file.write(2, std::array<uint8_t, 4>{1, 2, 3, 4}).ok());
+  EXPECT_EQ(file.length(), 8u);
+  ASSERT_TRUE(file.read(1, record).ok());
+  EXPECT_EQ(record, (std::array<uint8_t, 4>{0, 0, 0, 0}));
+  ASSERT_TRUE(file.read(2, record).ok());
+  EXPECT_EQ(record, (std::array<uint8_t, 4>{1, 2, 3, 4}));
+  EXPECT_EQ(fs::status(file.path()).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(RecordFile, PartialLastRecordIsZeroFilled) {
+  TempFolder folder;
+  testing::writeTextFile(folder / "data", "abcdef");
+  const RecordFile file(folder / "data", 4);
+  std::array<uint8_t, 4> record{};
+  ASSERT_TRUE(file.read(2, record).ok());
+  EXPECT_EQ(record, (std::array<uint8_t, 4>{'e', 'f', 0, 0}));
+}
+
+// Names differ only in letter case: the existing spelling is used, never a second one.
+TEST(RecordFile, NamesMatchWithoutRegardToCase) {
+  TempFolder folder;
+  testing::writeTextFile(folder / "lifeuserfile", "");
+  const fs::path path = resolveDataFile(folder.path(), "LifeUserFile");
+  EXPECT_EQ(path.filename(), "lifeuserfile");
+  ASSERT_TRUE(RecordFile(path, 529).write(1, std::vector<uint8_t>(529, 1)).ok());
+  EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"lifeuserfile"});
+  EXPECT_EQ(resolveDataFile(folder.path(), "Missing").filename(), "Missing");
+}
+
+// A write that fails half way (here: a file-size limit, as on a full disk)
+// leaves the old file exactly as it was.
+TEST(RecordFile, FailedRewriteLeavesOldFileWhole) {
+  TempFolder folder;
+  const RecordFile file(folder / "data", 100);
+  ASSERT_TRUE(file.rewrite({RecordBytes(100, 1), RecordBytes(100, 2)}).ok());
+  {
+    testing::FileSizeLimit limit(250);
+    const Status status = file.rewrite({RecordBytes(100, 3), RecordBytes(100, 4),
+                                        RecordBytes(100, 5)});
+    EXPECT_FALSE(status.ok());
+    EXPECT_NE(status.message().find("Could not"), std::string::npos);
+  }
+  EXPECT_EQ(testing::readTextFile(file.path()),
+            std::string(100, '\1') + std::string(100, '\2'));
+  EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"data"});  // no temporary left
+}
+
+TEST(RecordFile, FailedAppendIsCutBack) {
+  TempFolder folder;
+  const RecordFile file(folder / "data", 100);
+  ASSERT_TRUE(file.write(1, RecordBytes(100, 1)).ok());
+  {
+    testing::FileSizeLimit limit(150);
+    EXPECT_FALSE(file.write(2, RecordBytes(100, 2)).ok());
+  }
+  EXPECT_EQ(file.length(), 100u);
+}
+
+}  // namespace
+}  // namespace quorvel

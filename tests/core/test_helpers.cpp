@@ -1,0 +1,106 @@
+#include "test_helpers.h"
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "records/record_file.h"
+#include "shell/file_names.h"
+
+namespace quorvel::testing {
+
+namespace fs = std::filesystem;
+
+TempFolder::TempFolder() {
+  std::random_device random;
+  path_ = fs::temp_directory_path() /
+          ("quorvel-test-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
+  fs::create_directories(path_);
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ec;
+  fs::remove_all(path_, ec);
+}
+
+std::vector<std::string> TempFolder::fileNames() const {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(path_)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+UserRecord makeUser(int slot, const std::string& first, const std::string& last) {
+  UserRecord user;
+  user.slotInUse = slot;
+  user.firstName.assign(first);
+  user.lastName.assign(last);
+  user.sexCode.assign("M");
+  user.ageNow = 40;
+  return user;
+}
+
+void writeUserFile(const fs::path& folder, const std::vector<UserRecord>& users) {
+  std::vector<RecordBytes> records;
+  for (const UserRecord& user : users) {
+    const UserRecordBytes bytes = encodeUserRecord(user);
+    records.emplace_back(bytes.begin(), bytes.end());
+  }
+  const Status status =
+      RecordFile(folder / std::string(kLifeUserFile), kUserRecordSize).rewrite(records);
+  ASSERT_TRUE(status.ok()) << status.message();
+}
+
+std::vector<UserRecord> readUserFile(const fs::path& folder) {
+  const RecordFile file(resolveDataFile(folder, kLifeUserFile), kUserRecordSize);
+  std::vector<RecordBytes> raw;
+  EXPECT_TRUE(file.readAll(file.recordCount(), raw).ok());
+  std::vector<UserRecord> users;
+  for (const RecordBytes& bytes : raw) {
+    UserRecordBytes fixed{};
+    std::copy(bytes.begin(), bytes.end(), fixed.begin());
+    users.push_back(decodeUserRecord(fixed));
+  }
+  return users;
+}
+
+void writeTextFile(const fs::path& path, const std::string& content) {
+  std::ofstream(path, std::ios::binary) << content;
+}
+
+std::string readTextFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void installDemoFile(const fs::path& folder) {
+  fs::copy_file(fs::path(QUORVEL_TEST_SHARE_DIR) / std::string(kDemoUserFile),
+                folder / std::string(kDemoUserFile), fs::copy_options::overwrite_existing);
+}
+
+FileSizeLimit::FileSizeLimit(long bytes) {
+  ::signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG
+  rlimit limit{};
+  ::getrlimit(RLIMIT_FSIZE, &limit);
+  oldSoft_ = limit.rlim_cur;
+  limit.rlim_cur = static_cast<rlim_t>(bytes);
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+  rlimit limit{};
+  ::getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = oldSoft_;
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+}  // namespace quorvel::testing

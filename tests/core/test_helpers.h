@@ -1,0 +1,53 @@
+// Shared fixtures of the core tests: a fresh data folder per test, and users
+// written straight into its user file.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "records/user_record.h"
+#include "shell/session.h"
+
+namespace quorvel::testing {
+
+// A temporary data folder, removed after the test.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+  // Names of the files in the folder, sorted.
+  std::vector<std::string> fileNames() const;
+
+ private:
+  std::filesystem::path path_;
+};
+
+UserRecord makeUser(int slot, const std::string& first, const std::string& last);
+
+// Writes the users as the whole user file of `folder`.
+void writeUserFile(const std::filesystem::path& folder, const std::vector<UserRecord>& users);
+std::vector<UserRecord> readUserFile(const std::filesystem::path& folder);
+
+void writeTextFile(const std::filesystem::path& path, const std::string& content);
+std::string readTextFile(const std::filesystem::path& path);
+
+// Copies the demo file the build made into `folder`.
+void installDemoFile(const std::filesystem::path& folder);
+
+// Limits the size of files this process may write, for the length of a scope,
+// so a write fails half way as on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(long bytes);
+  ~FileSizeLimit();
+
+ private:
+  unsigned long oldSoft_;
+};
+
+}  // namespace quorvel::testing
