@@ -89,8 +89,8 @@ void addCommonOptions(CLI::App& command, Options& options) {
 
 }  // namespace
 
-int runCli(const std::vector<std::string>& args, const std::string& programPath,
-           std::ostream& out, std::ostream& err) {
+int runCli(const std::vector<std::string>& args, const std::string& programPath, std::ostream& out,
+           std::ostream& err) {
   CLI::App app{"Quorvel from the command line: the users and their records."};
   app.name("quorvel-cli");
   app.require_subcommand(1, 1);
@@ -99,8 +99,7 @@ int runCli(const std::vector<std::string>& args, const std::string& programPath,
   addCommonOptions(*users, options);
   CLI::App* exportCommand = app.add_subcommand("export", "Print one user's record as JSON");
   addCommonOptions(*exportCommand, options);
-  exportCommand->add_option("--user", options.user, "The user's number (see 'users')")
-      ->required();
+  exportCommand->add_option("--user", options.user, "The user's number (see 'users')")->required();
   std::vector<std::string> reversed(args.rbegin(), args.rend());
   try {
     app.parse(reversed);

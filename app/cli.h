@@ -9,7 +9,7 @@
 
 namespace quorvel::cli {
 
-int runCli(const std::vector<std::string>& args, const std::string& programPath,
-           std::ostream& out, std::ostream& err);
+int runCli(const std::vector<std::string>& args, const std::string& programPath, std::ostream& out,
+           std::ostream& err);
 
 }  // namespace quorvel::cli

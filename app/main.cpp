@@ -1,3 +1,5 @@
 #include "ui/qt/quorvel_app.h"
 
-int main(int argc, char** argv) { return quorvel::ui::runQuorvel(argc, argv); }
+int main(int argc, char** argv) {
+  return quorvel::ui::runQuorvel(argc, argv);
+}

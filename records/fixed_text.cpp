@@ -5,7 +5,9 @@
 namespace quorvel {
 
 namespace {
-bool isPadding(char c) { return c == ' ' || c == '\0'; }
+bool isPadding(char c) {
+  return c == ' ' || c == '\0';
+}
 }  // namespace
 
 void FixedText::assign(std::string_view text) {

@@ -55,8 +55,8 @@ class Fd {
 bool writeFully(int fd, std::span<const uint8_t> bytes, off_t offset) {
   std::size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done,
-                               offset + static_cast<off_t>(done));
+    const ssize_t n =
+        ::pwrite(fd, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       if (n == 0) errno = ENOSPC;
@@ -204,7 +204,8 @@ Status RecordFile::remove() const {
 }
 
 Status replaceFileContents(const fs::path& path, std::span<const uint8_t> bytes) {
-  std::string temp = (path.parent_path() / (".tmp-" + path.filename().string() + "-XXXXXX")).string();
+  std::string temp =
+      (path.parent_path() / (".tmp-" + path.filename().string() + "-XXXXXX")).string();
   Fd fd(::mkostemp(temp.data(), O_CLOEXEC));
   if (fd.get() < 0) return ioError("create a temporary file beside", path, errno);
   const auto fail = [&](int err) {

@@ -20,7 +20,7 @@ inline constexpr std::size_t kUserRecordSize = 529;
 inline constexpr std::size_t kUserSpareByteCount = 110;
 
 struct UserRecord {
-  int32_t slotInUse = 0;  // user number; above 0 marks a record in use; names the side files
+  int32_t slotInUse = 0;   // user number; above 0 marks a record in use; names the side files
   double createdDate = 0;  // date and time the record was begun
   int16_t weightLb = 0;
   uint8_t restingHeartRate = 0;  // beats per minute, 0 = not known
@@ -81,8 +81,8 @@ struct UserRecord {
   uint8_t weightsHeartRate = 0;
   int16_t occupationalPulsePoints = 0;
   int16_t occupationalCalories = 0;
-  uint8_t vo2Max = 0;  // ml/kg/min, 11..109
-  int32_t exerciseTotal = 0;  // pulse points per week, five activities
+  uint8_t vo2Max = 0;            // ml/kg/min, 11..109
+  int32_t exerciseTotal = 0;     // pulse points per week, five activities
   int16_t exerciseCalories = 0;  // calories per day, five activities
   uint8_t walkHeartRate = 0;
   uint8_t runHeartRate = 0;

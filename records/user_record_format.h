@@ -29,7 +29,10 @@ struct SpareRange {
   uint16_t length;
 };
 
-#define QUORVEL_FIELD(offset, name) Field{#name, offset, &UserRecord::name}
+#define QUORVEL_FIELD(offset, name)  \
+  Field {                            \
+#name, offset, &UserRecord::name \
+  }
 
 inline constexpr std::array kFields = {
     QUORVEL_FIELD(0, slotInUse),
@@ -195,15 +198,15 @@ inline constexpr std::array kFields = {
 #undef QUORVEL_FIELD
 
 inline constexpr std::array kSpare = {
-    SpareRange{4, 1},   SpareRange{15, 11}, SpareRange{27, 1},  SpareRange{30, 1},
-    SpareRange{32, 1},  SpareRange{41, 3},  SpareRange{51, 1},  SpareRange{65, 1},
-    SpareRange{67, 1},  SpareRange{71, 2},  SpareRange{89, 1},  SpareRange{119, 2},
-    SpareRange{125, 1}, SpareRange{127, 1}, SpareRange{132, 4}, SpareRange{140, 1},
-    SpareRange{149, 8}, SpareRange{159, 5}, SpareRange{168, 1}, SpareRange{181, 2},
-    SpareRange{189, 2}, SpareRange{206, 2}, SpareRange{224, 1}, SpareRange{232, 8},
-    SpareRange{244, 11}, SpareRange{256, 6}, SpareRange{263, 4}, SpareRange{269, 4},
-    SpareRange{274, 6}, SpareRange{281, 11}, SpareRange{294, 1}, SpareRange{297, 1},
-    SpareRange{336, 2}, SpareRange{482, 2},
+    SpareRange{4, 1},    SpareRange{15, 11},  SpareRange{27, 1},  SpareRange{30, 1},
+    SpareRange{32, 1},   SpareRange{41, 3},   SpareRange{51, 1},  SpareRange{65, 1},
+    SpareRange{67, 1},   SpareRange{71, 2},   SpareRange{89, 1},  SpareRange{119, 2},
+    SpareRange{125, 1},  SpareRange{127, 1},  SpareRange{132, 4}, SpareRange{140, 1},
+    SpareRange{149, 8},  SpareRange{159, 5},  SpareRange{168, 1}, SpareRange{181, 2},
+    SpareRange{189, 2},  SpareRange{206, 2},  SpareRange{224, 1}, SpareRange{232, 8},
+    SpareRange{244, 11}, SpareRange{256, 6},  SpareRange{263, 4}, SpareRange{269, 4},
+    SpareRange{274, 6},  SpareRange{281, 11}, SpareRange{294, 1}, SpareRange{297, 1},
+    SpareRange{336, 2},  SpareRange{482, 2},
 };
 
 constexpr std::size_t spareByteTotal() {

@@ -17,8 +17,8 @@ int16_t clampInteger(double value) {
 
 std::optional<int16_t> basalCalories(const UserRecord& user) {
   if (user.heightIn <= 0 || user.weightLb <= 0) return std::nullopt;
-  double basal = roundHalfEven(66 + 6.216 * user.weightLb + 12.7 * user.heightIn -
-                               6.8 * user.ageNow);
+  double basal =
+      roundHalfEven(66 + 6.216 * user.weightLb + 12.7 * user.heightIn - 6.8 * user.ageNow);
   if (user.sexCode.trimmed() == "F") basal = roundHalfEven(kFemaleBasalShare * basal);
   return clampInteger(basal);
 }

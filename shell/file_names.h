@@ -17,8 +17,8 @@ inline constexpr std::string_view kDemoUserFile = "DemoUserFile";
 inline constexpr std::string_view kDietFileWord = "Dietuser";
 inline constexpr std::string_view kWeightFileWord = "WeightRecord";
 inline constexpr std::string_view kCholesterolFileWord = "cholestname";
-inline constexpr std::array<std::string_view, 3> kSideFileWords = {
-    kCholesterolFileWord, kWeightFileWord, kDietFileWord};
+inline constexpr std::array<std::string_view, 3> kSideFileWords = {kCholesterolFileWord,
+                                                                   kWeightFileWord, kDietFileWord};
 
 inline std::string sideFileName(std::string_view word, int userNumber) {
   return std::string(word) + std::to_string(userNumber);

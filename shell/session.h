@@ -37,7 +37,7 @@ struct Session {
   uint8_t ComputeResultsPath = 0;  // 1 when results came from "Compute Results from Data Entered "
   uint8_t DietCompareMode = 0;     // 0 none, 1 food, 2 other diet, 3 supplements, 5 summary
   uint8_t HelpTourOn = 0;
-  uint8_t TourPage = 0;   // 1..10
+  uint8_t TourPage = 0;  // 1..10
   uint8_t HelpTopic = 0;
   int16_t BasalCalories = 0;    // calories per day at rest
   int16_t AverageCalories = 0;  // calories per day with exercise and activity

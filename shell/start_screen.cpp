@@ -37,7 +37,9 @@ void StartScreen::quorvel1calc() {
   session_.BaselineWellDays = 0;
 }
 
-void StartScreen::saveWindowState() { session_.SavedWindowState = ui::windowStateCode(form_); }
+void StartScreen::saveWindowState() {
+  session_.SavedWindowState = ui::windowStateCode(form_);
+}
 
 void StartScreen::startProgram() {
   session_.Diet.DietSaved = false;

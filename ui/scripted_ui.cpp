@@ -44,21 +44,27 @@ std::string FakeForm::text(std::string_view control) const {
   return c ? c->text : std::string();
 }
 
-void FakeForm::setVisible(std::string_view control, bool visible) { at(control).visible = visible; }
+void FakeForm::setVisible(std::string_view control, bool visible) {
+  at(control).visible = visible;
+}
 
 bool FakeForm::visible(std::string_view control) const {
   const Control* c = find(control);
   return c ? c->visible : true;
 }
 
-void FakeForm::setEnabled(std::string_view control, bool enabled) { at(control).enabled = enabled; }
+void FakeForm::setEnabled(std::string_view control, bool enabled) {
+  at(control).enabled = enabled;
+}
 
 bool FakeForm::enabled(std::string_view control) const {
   const Control* c = find(control);
   return c ? c->enabled : true;
 }
 
-void FakeForm::setChecked(std::string_view control, bool checked) { at(control).checked = checked; }
+void FakeForm::setChecked(std::string_view control, bool checked) {
+  at(control).checked = checked;
+}
 
 bool FakeForm::checked(std::string_view control) const {
   const Control* c = find(control);
@@ -81,6 +87,8 @@ int FakeForm::currentRow(std::string_view control) const {
   return c ? c->row : -1;
 }
 
-void FakeForm::setCurrentRow(std::string_view control, int row) { at(control).row = row; }
+void FakeForm::setCurrentRow(std::string_view control, int row) {
+  at(control).row = row;
+}
 
 }  // namespace quorvel::ui

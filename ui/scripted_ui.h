@@ -21,9 +21,9 @@ class ScriptedUi : public Ui {
     std::string title;
   };
 
-  std::vector<Shown> messages;    // every message box, in order
-  std::vector<Shown> questions;   // every Yes/No question, in order
-  std::deque<bool> answers;       // answers to the next questions; No when empty
+  std::vector<Shown> messages;                  // every message box, in order
+  std::vector<Shown> questions;                 // every Yes/No question, in order
+  std::deque<bool> answers;                     // answers to the next questions; No when empty
   std::deque<std::optional<int>> printAnswers;  // print dialog answers; cancel when empty
   std::vector<PrintJob> printed;
   std::vector<Shown> richTexts;

@@ -5,8 +5,8 @@
 namespace quorvel::ui {
 
 void applyWindowState(FormView& form, uint8_t savedState, Size screen, double fraction) {
-  const WindowState state = savedState <= 2 ? static_cast<WindowState>(savedState)
-                                            : WindowState::Normal;
+  const WindowState state =
+      savedState <= 2 ? static_cast<WindowState>(savedState) : WindowState::Normal;
   form.setWindowState(state);
   if (state != WindowState::Normal) return;
   const int width = static_cast<int>(std::lround(screen.width * fraction));

@@ -57,4 +57,6 @@ int run(int argc, char** argv) {
 }  // namespace
 }  // namespace quorvel::data
 
-int main(int argc, char** argv) { return quorvel::data::run(argc, argv); }
+int main(int argc, char** argv) {
+  return quorvel::data::run(argc, argv);
+}

@@ -27,8 +27,8 @@ CliRun runCli(std::vector<std::string> args) {
 
 TEST(Cli, ListsUsersOfTheUserFileAndTheDemoFile) {
   TempFolder folder;
-  testing::writeUserFile(folder.path(), {makeUser(1, "Ann", "One"), BlankUser,
-                                         makeUser(3, "Cy", "Three")});
+  testing::writeUserFile(folder.path(),
+                         {makeUser(1, "Ann", "One"), BlankUser, makeUser(3, "Cy", "Three")});
   const CliRun users = runCli({"users", "--data-dir", folder.path().string()});
   EXPECT_EQ(users.code, 0) << users.err;
   EXPECT_EQ(users.out, "1\tAnn One\n3\tCy Three\n");
@@ -64,11 +64,11 @@ TEST(Cli, BadInputGetsAMessageAndAFailureCode) {
     std::vector<std::string> args;
     std::string says;
   };
-  for (const Case& c : {Case{{"export", "--user", "2", "--data-dir", dir}, "no user 2"},
-                        Case{{"export", "--user", "x", "--data-dir", dir}, "--user"},
-                        Case{{"users", "--colour"}, "--colour"},
-                        Case{{"users", "--data-dir", dir + "/missing"}, "no user file"},
-                        Case{{}, "subcommand"}}) {
+  for (const Case& c :
+       {Case{{"export", "--user", "2", "--data-dir", dir}, "no user 2"},
+        Case{{"export", "--user", "x", "--data-dir", dir}, "--user"},
+        Case{{"users", "--colour"}, "--colour"},
+        Case{{"users", "--data-dir", dir + "/missing"}, "no user file"}, Case{{}, "subcommand"}}) {
     const CliRun run = runCli(c.args);
     EXPECT_NE(run.code, 0) << c.says;
     EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;

@@ -19,9 +19,8 @@ TEST(RecordCount, RoundsHalfToEven) {
     std::size_t recordLength;
     long count;
   };
-  for (const Case& c : {Case{529 * 3 + 300, 529, 4}, Case{529 * 3 + 264, 529, 3},
-                        Case{25, 10, 2}, Case{35, 10, 4}, Case{8, 529, 0}, Case{0, 529, 0},
-                        Case{1058, 529, 2}}) {
+  for (const Case& c : {Case{529 * 3 + 300, 529, 4}, Case{529 * 3 + 264, 529, 3}, Case{25, 10, 2},
+                        Case{35, 10, 4}, Case{8, 529, 0}, Case{0, 529, 0}, Case{1058, 529, 2}}) {
     EXPECT_EQ(recordCountForLength(c.length, c.recordLength), c.count) << c.length;
   }
   // The user file counts a file of 10 bytes or fewer as empty.
@@ -74,13 +73,12 @@ TEST(RecordFile, FailedRewriteLeavesOldFileWhole) {
   ASSERT_TRUE(file.rewrite({RecordBytes(100, 1), RecordBytes(100, 2)}).ok());
   {
     testing::FileSizeLimit limit(250);
-    const Status status = file.rewrite({RecordBytes(100, 3), RecordBytes(100, 4),
-                                        RecordBytes(100, 5)});
+    const Status status =
+        file.rewrite({RecordBytes(100, 3), RecordBytes(100, 4), RecordBytes(100, 5)});
     EXPECT_FALSE(status.ok());
     EXPECT_NE(status.message().find("Could not"), std::string::npos);
   }
-  EXPECT_EQ(testing::readTextFile(file.path()),
-            std::string(100, '\1') + std::string(100, '\2'));
+  EXPECT_EQ(testing::readTextFile(file.path()), std::string(100, '\1') + std::string(100, '\2'));
   EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"data"});  // no temporary left
 }
 

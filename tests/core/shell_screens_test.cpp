@@ -118,8 +118,8 @@ TEST_F(ShellScreensTest, EmptyUserFileStartsAFirstUser) {
 }
 
 TEST_F(ShellScreensTest, ListMapsEachRowToItsRecord) {
-  testing::writeUserFile(folder.path(), {makeUser(1, "Ann", "One"), BlankUser,
-                                         makeUser(3, "Cy", "Three")});
+  testing::writeUserFile(folder.path(),
+                         {makeUser(1, "Ann", "One"), BlankUser, makeUser(3, "Cy", "Three")});
   startProgram();
   EXPECT_EQ(listed(), (std::vector<std::string>{"Ann One", "Cy Three"}));
   choose(1);

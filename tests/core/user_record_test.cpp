@@ -51,8 +51,7 @@ TEST(UserRecord, MembersAtTheirOffsets) {
   EXPECT_EQ(le::get<double>(bytes, 5), 45292.5);
   EXPECT_EQ(le::get<float>(bytes, 478), 69.5f);
   EXPECT_EQ(bytes[469], 'F');
-  EXPECT_EQ(std::string(bytes.begin() + 504, bytes.begin() + 529),
-            "a@b" + std::string(22, ' '));
+  EXPECT_EQ(std::string(bytes.begin() + 504, bytes.begin() + 529), "a@b" + std::string(22, ' '));
 }
 
 // Reading a record and writing it back keeps every byte, spare bytes included.

@@ -40,8 +40,8 @@ TEST_F(UserStoreTest, DeletingUserTwoOfFourRenumbersRecordsAndSideFiles) {
 
   const std::vector<UserRecord> users = testing::readUserFile(folder.path());
   ASSERT_EQ(users.size(), 3u);
-  const std::vector<std::pair<std::string, int>> expected = {{"Ann One", 1}, {"Cy Three", 2},
-                                                             {"Di Four", 3}};
+  const std::vector<std::pair<std::string, int>> expected = {
+      {"Ann One", 1}, {"Cy Three", 2}, {"Di Four", 3}};
   for (std::size_t i = 0; i < users.size(); ++i) {
     EXPECT_EQ(userListName(users[i]), expected[i].first);
     EXPECT_EQ(users[i].slotInUse, expected[i].second);  // equal to the record number

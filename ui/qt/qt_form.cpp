@@ -13,17 +13,29 @@ QString toQt(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::string fromQt(const QString& text) { return text.toUtf8().toStdString(); }
+std::string fromQt(const QString& text) {
+  return text.toUtf8().toStdString();
+}
 
 QtForm::QtForm(const QString& objectName, QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(objectName);
 }
 
-void QtForm::show() { QWidget::show(); }
-void QtForm::hide() { QWidget::hide(); }
-bool QtForm::isVisible() const { return QWidget::isVisible(); }
-void QtForm::setTitle(std::string_view title) { setWindowTitle(toQt(title)); }
-std::string QtForm::title() const { return fromQt(windowTitle()); }
+void QtForm::show() {
+  QWidget::show();
+}
+void QtForm::hide() {
+  QWidget::hide();
+}
+bool QtForm::isVisible() const {
+  return QWidget::isVisible();
+}
+void QtForm::setTitle(std::string_view title) {
+  setWindowTitle(toQt(title));
+}
+std::string QtForm::title() const {
+  return fromQt(windowTitle());
+}
 
 WindowState QtForm::windowState() const {
   const Qt::WindowStates state = QWidget::windowState();

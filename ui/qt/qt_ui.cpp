@@ -21,7 +21,9 @@ namespace quorvel::ui {
 
 namespace {
 
-bool printerInstalled() { return !QPrinterInfo::availablePrinters().isEmpty(); }
+bool printerInstalled() {
+  return !QPrinterInfo::availablePrinters().isEmpty();
+}
 
 // Lays the lines out top to bottom in a fixed-pitch font, a new page when one is full.
 bool paintLines(QPrinter& printer, const PrintJob& job) {
@@ -54,7 +56,9 @@ QString pdfFileName(const QString& folder, const std::string& title) {
 
 }  // namespace
 
-QWidget* QtUi::activeWindow() const { return QApplication::activeWindow(); }
+QWidget* QtUi::activeWindow() const {
+  return QApplication::activeWindow();
+}
 
 void QtUi::message(std::string_view text, std::string_view title) {
   QMessageBox::information(activeWindow(), toQt(title), toQt(text), QMessageBox::Ok);

@@ -14,8 +14,7 @@ namespace {
 
 QString reportFolder() {
   QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  return folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::HomeLocation)
-                          : folder;
+  return folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::HomeLocation) : folder;
 }
 
 std::optional<std::string> dataDirOption(const QApplication& app) {
@@ -37,7 +36,9 @@ QuorvelApp::QuorvelApp(const std::filesystem::path& dataFolder)
   windows_.connect(screens_);
 }
 
-void QuorvelApp::start() { screens_.open(ScreenId::Start); }
+void QuorvelApp::start() {
+  screens_.open(ScreenId::Start);
+}
 
 int runQuorvel(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -48,8 +49,13 @@ int runQuorvel(int argc, char** argv) {
       findShippedDataFolder(fromQt(QApplication::applicationFilePath()));
   const Status status = prepareDataFolder(folder, shipped);
   if (!status.ok()) {
-    QMessageBox::critical(nullptr, "Quorvel", toQt(status.message()));
-    return 1;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+      QMessageBox::critical(nullptr, "Quorvel", toQt(status.message()));
+      return 1;
+    }
+    // The household's own files are there; only a shipped file is missing.
+    QMessageBox::warning(nullptr, "Quorvel", toQt(status.message()));
   }
   QuorvelApp quorvel(folder);
   quorvel.start();

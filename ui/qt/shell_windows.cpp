@@ -68,8 +68,8 @@ void buildSelection(QtForm& form) {
   right->addWidget(label(&form, c::kOr, false));
   right->addWidget(named<QRadioButton>(&form, c::kNewUser));
   right->addStretch();
-  for (const char* button : {c::kDeleteUser, c::kShowHelp, c::kDemoProgram, c::kResetRisks,
-                             c::kRestartEntries}) {
+  for (const char* button :
+       {c::kDeleteUser, c::kShowHelp, c::kDemoProgram, c::kResetRisks, c::kRestartEntries}) {
     right->addWidget(named<QPushButton>(&form, button));
   }
   right->addWidget(label(&form, c::kMode));
@@ -87,6 +87,9 @@ void buildTour(QtForm& form) {
   for (const char* area : c::kAreas) {
     auto* text = named<QPlainTextEdit>(&form, area);
     text->setReadOnly(true);
+    text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    text->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(text, 1);
   }
   auto* age = new QHBoxLayout();
