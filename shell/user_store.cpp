@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "records/cp1252.h"
 #include "records/date_serial.h"
 #include "records/vb_number.h"
 #include "shell/file_names.h"
@@ -116,7 +117,7 @@ std::vector<UserListEntry> userListEntries(const Session& session,
   std::vector<UserListEntry> entries;
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (trimBlanks(names[i]).size() < kShortestListedName) continue;
-    entries.push_back({static_cast<int>(i + 1), names[i]});
+    entries.push_back({static_cast<int>(i + 1), cp1252ToUtf8(names[i])});
   }
   return entries;
 }

@@ -24,7 +24,7 @@ long userRecordCount(std::uintmax_t lengthBytes);
 // record is not in use.
 Status readUserNames(const Session& session, std::vector<std::string>& names);
 
-// One entry of the selection list and the record it stands for.
+// One entry of the selection list (UTF-8) and the record it stands for.
 struct UserListEntry {
   int recordNumber = 0;
   std::string text;

@@ -30,6 +30,7 @@ struct PrintJob {
   std::string title;
   std::vector<std::string> lines;
   int fontPoints = 10;
+  int copies = 1;
 };
 
 class Ui {
@@ -42,8 +43,8 @@ class Ui {
   virtual bool askYesNo(std::string_view text, std::string_view title) = 0;
   // The print dialog: the number of copies, or nothing when cancelled.
   virtual std::optional<int> askPrintCopies() = 0;
-  // Prints the job once (one document per call; a PDF file when no printer is
-  // installed). Returns false and tells the person when it could not print.
+  // Prints the job as one document of job.copies copies (a PDF file when no
+  // printer is installed). Returns false and tells the person when it could not print.
   virtual bool print(const PrintJob& job) = 0;
   // The size of the screen the windows are placed on, in pixels.
   virtual Size screenSize() const = 0;

@@ -1,5 +1,7 @@
 #include "ui/qt/qt_ui.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDateTime>
 #include <QDialog>
@@ -81,6 +83,7 @@ std::optional<int> QtUi::askPrintCopies() {
 bool QtUi::print(const PrintJob& job) {
   QPrinter printer;
   printer.setDocName(toQt(job.title));
+  printer.setCopyCount(std::max(job.copies, 1));
   QString pdfPath;
   if (!printerInstalled()) {
     QDir().mkpath(pdfFolder_);
