@@ -7,7 +7,6 @@
 #include <ostream>
 
 #include "records/user_record_format.h"
-#include "records/user_record_text.h"
 #include "shell/data_folder.h"
 #include "shell/file_names.h"
 #include "shell/session.h"
@@ -63,7 +62,7 @@ nlohmann::ordered_json recordJson(const UserRecord& user) {
   nlohmann::ordered_json json = nlohmann::ordered_json::object();
   for (const user_format::Field& field : user_format::kFields) {
     std::visit([&](const auto& value) { json[std::string(field.name)] = value; },
-               memberValue(user, field));
+               layout::valueOf(user, field));
   }
   return json;
 }

@@ -1,10 +1,5 @@
-// The shared values that describe the diet in use and the food library in memory.
+// The shared values that describe the diet in use.
 #pragma once
-
-#include <cstdint>
-#include <vector>
-
-#include "records/record_file.h"
 
 namespace quorvel {
 
@@ -15,13 +10,6 @@ struct DietState {
   float ProrateFactor = 1.0f;      // AverageCalories / diet calories when prorating
   bool DietSaved = false;          // the diet on screen has been saved
   bool SummaryPrinting = false;    // the diet summary is being printed
-};
-
-// The food library as loaded at user selection: raw 143-byte food records,
-// numbered from 1 (index 0 unused).
-struct FoodLibrary {
-  long FoodCount = 0;
-  std::vector<RecordBytes> FoodTable;
 };
 
 }  // namespace quorvel

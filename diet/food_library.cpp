@@ -2,20 +2,80 @@
 
 #include <algorithm>
 
+#include "records/cp1252.h"
+#include "records/record_file.h"
+
 namespace quorvel {
 
-Status loadFoodLibrary(Session& session) {
-  const RecordFile file(resolveDataFile(session.DataFolder, kFoodLibraryFile), kFoodRecordSize);
+namespace {
+
+std::string lowerAscii(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; });
+  return out;
+}
+
+}  // namespace
+
+FoodRange foodsInCategory(int category, int foodCount) {
+  if (category < 1 || category > kFoodCategoryCount) return {};
+  const FoodCategory& c = kFoodCategories[static_cast<std::size_t>(category - 1)];
+  if (category == kAddedFoodsCategory) return {c.first, foodCount};
+  return {c.first, c.last};
+}
+
+std::optional<int> categoryOfRecord(int record, int foodCount) {
+  for (int category = 1; category <= kFoodCategoryCount; ++category) {
+    if (foodsInCategory(category, foodCount).contains(record)) return category;
+  }
+  return std::nullopt;
+}
+
+Status loadFoodLibrary(const std::filesystem::path& folder, FoodLibrary& library) {
+  const RecordFile file(resolveDataFile(folder, kFoodLibraryFile), kFoodRecordSize);
   const long onFile = file.recordCount();
-  FoodLibrary& food = session.Food;
-  food.FoodCount = std::max(onFile, kMinimumFoodCount);
+  library.FoodCount = static_cast<int>(std::max<long>(onFile, kMinimumFoodCount));
+  library.FoodTable.assign(static_cast<std::size_t>(library.FoodCount) + 1, BlankFood);
   std::vector<RecordBytes> records;
-  Status status = file.readAll(onFile, records);
-  food.FoodTable.assign(static_cast<std::size_t>(food.FoodCount + kFoodTableSpare + 1),
-                        RecordBytes(kFoodRecordSize, 0));
-  if (!status.ok()) return status;
-  std::copy(records.begin(), records.end(), food.FoodTable.begin() + 1);
-  return Status::Ok();
+  const Status status = file.readAll(onFile, records);
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    FoodRecordBytes bytes{};
+    std::copy_n(records[i].begin(), kFoodRecordSize, bytes.begin());
+    library.FoodTable[i + 1] = decodeFoodRecord(bytes);
+  }
+  return status;
+}
+
+void buildDisplayNames(FoodLibrary& library) {
+  if (library.FoodCount == 0) library.FoodCount = kMinimumFoodCount;
+  library.FoodTable.resize(
+      std::max(library.FoodTable.size(), static_cast<std::size_t>(library.FoodCount) + 1));
+  library.FoodDisplayNames.assign(static_cast<std::size_t>(library.FoodCount) + 1, "");
+  for (int n = 1; n <= library.FoodCount; ++n) {
+    const FoodRecord& food = library.FoodTable[static_cast<std::size_t>(n)];
+    std::string name = trimBlanks(food.foodName.raw()) + " " + trimBlanks(food.portion.raw());
+    if (name.size() > kDisplayNameWidth) name.resize(kDisplayNameWidth);
+    library.FoodDisplayNames[static_cast<std::size_t>(n)] = name;
+  }
+}
+
+std::optional<FoodMatch> searchFoods(const FoodLibrary& library, std::string_view letters,
+                                     int continueAfter) {
+  const std::string wanted = lowerAscii(utf8ToCp1252(letters));
+  const std::size_t nameWidth = BlankFood.foodName.width();
+  if (wanted.empty() || wanted.size() > nameWidth) return std::nullopt;
+  const int last = std::min<int>(library.FoodCount, static_cast<int>(library.FoodTable.size()) - 1);
+  for (int n = std::max(continueAfter, 0) + 1; n <= last; ++n) {
+    const std::optional<int> category = categoryOfRecord(n, library.FoodCount);
+    if (!category) continue;
+    std::string name = library.FoodTable[static_cast<std::size_t>(n)].foodName.raw();
+    std::replace(name.begin(), name.end(), '\0', ' ');
+    if (lowerAscii(name.substr(0, wanted.size())) == wanted) {
+      return FoodMatch{n, *category, foodsInCategory(*category, library.FoodCount)};
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace quorvel

@@ -9,20 +9,13 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
-#include <variant>
 
+#include "records/record_layout.h"
 #include "records/user_record.h"
 
 namespace quorvel::user_format {
 
-using Member = std::variant<uint8_t UserRecord::*, int16_t UserRecord::*, int32_t UserRecord::*,
-                            float UserRecord::*, double UserRecord::*, FixedText UserRecord::*>;
-
-struct Field {
-  std::string_view name;
-  uint16_t offset;
-  Member member;
-};
+using Field = layout::Field<UserRecord>;
 
 struct SpareRange {
   uint16_t offset;
@@ -217,9 +210,13 @@ constexpr std::size_t spareByteTotal() {
 static_assert(spareByteTotal() == kUserSpareByteCount);
 
 // The field of that name, or nullptr.
-const Field* findField(std::string_view name);
+inline const Field* findField(std::string_view name) {
+  return layout::findField(kFields, name);
+}
 
-// Byte width of a field's member (text widths come from BlankUser).
-std::size_t fieldWidth(const Field& field);
+// Byte width of a field's member.
+inline std::size_t fieldWidth(const Field& field) {
+  return layout::fieldWidth(field, BlankUser);
+}
 
 }  // namespace quorvel::user_format

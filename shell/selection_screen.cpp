@@ -65,7 +65,7 @@ void SelectionScreen::prepareUserSelection() {
   std::vector<std::string> names;
   reportIfFailed(readUserNames(session_, names));
   session_.UserCount = static_cast<int>(names.size());
-  reportIfFailed(loadFoodLibrary(session_));
+  reportIfFailed(loadFoodLibrary(session_.DataFolder, session_.Food));
   if (session_.UserCount == 0) {
     if (session_.DemoMode) {
       ui_.message("The demo users could not be read from the data folder " +

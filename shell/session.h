@@ -9,6 +9,7 @@
 #include <string>
 
 #include "diet/diet_state.h"
+#include "diet/food_library.h"
 #include "records/user_record.h"
 
 namespace quorvel {

@@ -3,15 +3,18 @@
 // naming the file and line of the first fault.
 //
 //   quorvel-make-data demo-users <demo_users.csv> <DemoUserFile>
+//   quorvel-make-data food-library <food_library.csv> <dietrand2>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/tools/csv_reader.h"
+#include "diet/food_library.h"
+#include "records/food_record_format.h"
 #include "records/record_file.h"
 #include "records/user_record_format.h"
-#include "records/user_record_text.h"
 
 namespace quorvel::data {
 namespace {
@@ -33,7 +36,7 @@ Status buildDemoUsers(const std::string& csvPath, const std::string& outPath) {
     if (field == nullptr) return Status::Error(where + "unknown member " + row[0]);
     if (row.size() < 1 + kDemoPeople) return Status::Error(where + "missing values");
     for (int p = 0; p < kDemoPeople; ++p) {
-      status = setMemberFromText(people[p], *field, row[1 + p]);
+      status = layout::setFromText(people[p], *field, row[1 + p]);
       if (!status.ok()) return Status::Error(where + status.message());
     }
   }
@@ -45,10 +48,59 @@ Status buildDemoUsers(const std::string& csvPath, const std::string& outPath) {
   return RecordFile(outPath, kUserRecordSize).rewrite(records);
 }
 
+// Columns of the food table that are record members; the others (record, and
+// informational columns such as alcoholG) are not stored.
+std::vector<const food_format::Field*> foodColumns(const CsvRow& header) {
+  std::vector<const food_format::Field*> columns;
+  for (const std::string& name : header) columns.push_back(food_format::findField(name));
+  return columns;
+}
+
+Status readFoodRow(const CsvRow& row, const CsvTable& table, FoodRecord& food, int& record) {
+  const auto columns = foodColumns(table.header);
+  if (row.size() != table.header.size()) return Status::Error("wrong number of fields");
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    if (table.header[i] == "record") {
+      record = std::atoi(row[i].c_str());
+    } else if (columns[i] != nullptr) {
+      Status status = layout::setFromText(food, *columns[i], row[i]);
+      if (!status.ok()) return status;
+    }
+  }
+  if (!categoryOfRecord(record, record > kMinimumFoodCount ? record : kMinimumFoodCount)) {
+    return Status::Error("record " + std::to_string(record) + " lies in no category range");
+  }
+  return Status::Ok();
+}
+
+Status buildFoodLibrary(const std::string& csvPath, const std::string& outPath) {
+  CsvTable table;
+  Status status = readCsvFile(csvPath, table);
+  if (!status.ok()) return status;
+  std::vector<RecordBytes> records;
+  for (std::size_t r = 0; r < table.rows.size(); ++r) {
+    const std::string where = csvPath + ":" + std::to_string(table.lineNumbers[r]) + ": ";
+    FoodRecord food;
+    int record = 0;
+    status = readFoodRow(table.rows[r], table, food, record);
+    if (!status.ok()) return Status::Error(where + status.message());
+    if (static_cast<std::size_t>(record) <= records.size() &&
+        records[static_cast<std::size_t>(record) - 1] != RecordBytes(kFoodRecordSize, 0)) {
+      return Status::Error(where + "record " + std::to_string(record) + " given twice");
+    }
+    records.resize(std::max(records.size(), static_cast<std::size_t>(record)),
+                   RecordBytes(kFoodRecordSize, 0));
+    const FoodRecordBytes bytes = encodeFoodRecord(food);
+    records[static_cast<std::size_t>(record) - 1].assign(bytes.begin(), bytes.end());
+  }
+  return RecordFile(outPath, kFoodRecordSize).rewrite(records);
+}
+
 int run(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  Status status = Status::Error("usage: quorvel-make-data demo-users <csv> <output>");
+  Status status = Status::Error("usage: quorvel-make-data demo-users|food-library <csv> <output>");
   if (args.size() == 3 && args[0] == "demo-users") status = buildDemoUsers(args[1], args[2]);
+  if (args.size() == 3 && args[0] == "food-library") status = buildFoodLibrary(args[1], args[2]);
   if (status.ok()) return 0;
   std::fprintf(stderr, "quorvel-make-data: %s\n", status.message().c_str());
   return 1;
