@@ -3,6 +3,7 @@
 #include "diet/food_library.h"
 #include "diet/supplements.h"
 #include "engine/disease_names.h"
+#include "entry/body_size.h"
 #include "shell/calories.h"
 #include "shell/user_store.h"
 #include "ui/window_placement.h"
@@ -151,6 +152,7 @@ void SelectionScreen::computeResults() {
   session_.ComputeResultsPath = 1;
   tour_.hide();
   reportIfFailed(OpenUser(session_));
+  if (session_.CurrentUser.weightLb > 0) computeBodySize(session_.CurrentUser, session_.Body);
   session_.IsFemale = session_.CurrentUser.sexCode.trimmed() == "F" ? 1 : 0;
   setDiseaseNames(session_, session_.IsFemale != 0);
   computeCalories();

@@ -10,6 +10,7 @@
 
 #include "diet/diet_state.h"
 #include "diet/food_library.h"
+#include "entry/body_size.h"
 #include "records/user_record.h"
 
 namespace quorvel {
@@ -46,6 +47,7 @@ struct Session {
   std::array<std::string, kCauseCount + 1> DiseaseNames;            // 1..19, 20 characters
   std::array<std::string, kCauseGroupCount + 1> DiseaseGroupNames;  // 1..3
 
+  BodySize Body;  // average weight, relative weight and daily nutrient needs
   FoodLibrary Food;
   DietState Diet;
 

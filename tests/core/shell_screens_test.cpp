@@ -159,6 +159,7 @@ TEST_F(ShellScreensTest, ComputeResultsWorksOutCaloriesAndNames) {
   EXPECT_EQ(session.BasalCalories, 1154);
   EXPECT_EQ(session.AverageCalories, 1654);
   EXPECT_EQ(session.HasSupplements, 1);
+  EXPECT_EQ(session.Body.CalciumNeedMg, 960);  // 10 x Int(100 / (141 / 150 / 0.91))
   EXPECT_EQ(session.ComputeResultsPath, 1);
   EXPECT_EQ(session.DiseaseNames[7], "Genital Cancer      ");
   EXPECT_EQ(session.DiseaseNames[17], "Other Accidents,etc ");
