@@ -10,6 +10,16 @@ enum class ScreenId {
   UserSelection,     // Form8NameFind3
   Tour,              // formDemoEntry, on page TourPage
   PrimaryEntry,      // Life3Entry1, first screen of the entry chain
+  Exercise,          // Form18Exercise
+  FitnessTests,      // form20fitness
+  FitnessSummary,    // FitnessSummary
+  Disease,           // Form10Disease
+  OtherTests,        // Form14Othertests
+  Female,            // Form15Female
+  Stress,            // Form21Stress
+  Cholesterol,       // Form11CholesterolEntry
+  SmokeWeight,       // Form9ASmokeweight
+  Results,           // the main results screen (starts the forecast)
   DietChoice,        // FormLifeDiet1
   HelpViewer,        // the help topic HelpTopic
   DiseaseAnalysis,   // FormDiseaseAnalysis

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "records/user_record.h"
+#include "shell/navigator.h"
 #include "shell/session.h"
 
 namespace quorvel::testing {
@@ -38,6 +39,15 @@ std::string readTextFile(const std::filesystem::path& path);
 
 // Copies the demo file the build made into `folder`.
 void installDemoFile(const std::filesystem::path& folder);
+
+// A navigator that only records which screens were opened and hidden.
+class RecordingNavigator : public Navigator {
+ public:
+  void open(ScreenId screen) override { opened.push_back(screen); }
+  void hide(ScreenId screen) override { hidden.push_back(screen); }
+  std::vector<ScreenId> opened;
+  std::vector<ScreenId> hidden;
+};
 
 // Limits the size of files this process may write, for the length of a scope,
 // so a write fails half way as on a full disk.
