@@ -1,6 +1,6 @@
 // The start screen, the tour window and the user-selection screen driven
 // through the scripted adapter, as a person would click through them.
-#include "shell/shell_screens.h"
+#include "shell/screens.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ using testing::TempFolder;
 
 class ShellScreensTest : public ::testing::Test {
  protected:
-  ShellScreensTest() : screens(session, ui, {start, selection, tourForm}) {
+  ShellScreensTest() : screens(session, ui, forms) {
     session.DataFolder = folder.path();
     testing::installDemoFile(folder.path());
   }
@@ -40,8 +40,11 @@ class ShellScreensTest : public ::testing::Test {
   TempFolder folder;
   Session session;
   ui::ScriptedUi ui;
-  ui::FakeForm start, selection, tourForm;
-  ShellScreens screens;
+  testing::FakeForms forms;
+  ui::FakeForm& start = forms.form(ScreenId::Start);
+  ui::FakeForm& selection = forms.form(ScreenId::UserSelection);
+  ui::FakeForm& tourForm = forms.form(ScreenId::Tour);
+  Screens screens;
 };
 
 TEST_F(ShellScreensTest, ProgramStartResetsSharedValuesAndSizesTheStartScreen) {

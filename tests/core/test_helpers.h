@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "records/user_record.h"
 #include "shell/navigator.h"
+#include "shell/screens.h"
 #include "shell/session.h"
+#include "ui/scripted_ui.h"
 
 namespace quorvel::testing {
 
@@ -47,6 +50,13 @@ class RecordingNavigator : public Navigator {
   void hide(ScreenId screen) override { hidden.push_back(screen); }
   std::vector<ScreenId> opened;
   std::vector<ScreenId> hidden;
+};
+
+// In-memory windows for every screen.
+class FakeForms : public FormProvider {
+ public:
+  ui::FakeForm& form(ScreenId screen) override { return forms[screen]; }
+  std::map<ScreenId, ui::FakeForm> forms;
 };
 
 // Limits the size of files this process may write, for the length of a scope,

@@ -2,6 +2,7 @@
 // their object names among the window's children.
 #pragma once
 
+#include <QAbstractButton>
 #include <QWidget>
 
 #include "ui/form_view.h"
@@ -40,6 +41,14 @@ class QtForm : public QWidget, public FormView {
   // The child widget of that object name; nullptr when there is none.
   QWidget* control(std::string_view name) const;
 };
+
+// Connects a button's clicks (option buttons and check boxes too) to a call
+// on the screen logic.
+template <typename Slot>
+void onClick(QtForm& form, const char* name, Slot slot) {
+  auto* button = qobject_cast<QAbstractButton*>(form.control(name));
+  if (button != nullptr) QObject::connect(button, &QAbstractButton::clicked, &form, slot);
+}
 
 QString toQt(std::string_view text);
 std::string fromQt(const QString& text);

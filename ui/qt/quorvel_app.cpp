@@ -31,7 +31,7 @@ std::optional<std::string> dataDirOption(const QApplication& app) {
 }  // namespace
 
 QuorvelApp::QuorvelApp(const std::filesystem::path& dataFolder)
-    : ui_(reportFolder()), screens_(session_, ui_, windows_.forms()) {
+    : ui_(reportFolder()), screens_(session_, ui_, windows_) {
   session_.DataFolder = dataFolder;
   windows_.connect(screens_);
 }

@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
+#include "shell/screens.h"
 #include "shell/session.h"
-#include "shell/shell_screens.h"
+#include "ui/qt/qt_forms.h"
 #include "ui/qt/qt_ui.h"
-#include "ui/qt/shell_windows.h"
 
 namespace quorvel::ui {
 
@@ -19,14 +19,14 @@ class QuorvelApp {
   void start();
 
   Session& session() { return session_; }
-  ShellWindows& windows() { return windows_; }
-  ShellScreens& screens() { return screens_; }
+  QtForms& windows() { return windows_; }
+  Screens& screens() { return screens_; }
 
  private:
   Session session_;
   QtUi ui_;
-  ShellWindows windows_;
-  ShellScreens screens_;
+  QtForms windows_;
+  Screens screens_;
 };
 
 // The program: parses --data-dir, prepares the data folder, opens the start

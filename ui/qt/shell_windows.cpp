@@ -29,7 +29,9 @@ QLabel* label(QWidget* parent, const char* objectName, bool wrap = true) {
   return l;
 }
 
-void buildStart(QtForm& form) {
+}  // namespace
+
+void buildStartWindow(QtForm& form) {
   namespace c = start_controls;
   auto* layout = new QVBoxLayout(&form);
   QFont big = form.font();
@@ -52,7 +54,7 @@ void buildStart(QtForm& form) {
   layout->addLayout(buttons);
 }
 
-void buildSelection(QtForm& form) {
+void buildSelectionWindow(QtForm& form) {
   namespace c = selection_controls;
   auto* layout = new QHBoxLayout(&form);
   auto* left = new QVBoxLayout();
@@ -76,7 +78,7 @@ void buildSelection(QtForm& form) {
   layout->addLayout(right, 1);
 }
 
-void buildTour(QtForm& form) {
+void buildTourWindow(QtForm& form) {
   namespace c = tour_controls;
   auto* layout = new QVBoxLayout(&form);
   QLabel* heading = label(&form, c::kHeading);
@@ -105,54 +107,37 @@ void buildTour(QtForm& form) {
   layout->addLayout(buttons);
 }
 
-template <typename Slot>
-void onClick(QtForm& form, const char* name, Slot slot) {
-  auto* button = qobject_cast<QAbstractButton*>(form.control(name));
-  QObject::connect(button, &QAbstractButton::clicked, &form, slot);
+void connectStartWindow(QtForm& form, StartScreen& start) {
+  namespace c = start_controls;
+  onClick(form, c::kStartProgram, [&start] { start.startProgram(); });
+  onClick(form, c::kStartDemo, [&start] { start.startDemoProgram(); });
+  onClick(form, c::kHowToUse, [&start] { start.howToUse(); });
+  onClick(form, c::kWhatItIs, [&start] { start.whatItIs(); });
 }
 
-}  // namespace
-
-ShellWindows::ShellWindows()
-    : start_(std::make_unique<QtForm>("Formquorvel3start")),
-      selection_(std::make_unique<QtForm>("Form8NameFind3")),
-      tour_(std::make_unique<QtForm>("formDemoEntry")) {
-  buildStart(*start_);
-  buildSelection(*selection_);
-  buildTour(*tour_);
-}
-
-ShellWindows::~ShellWindows() = default;
-
-void ShellWindows::connect(ShellScreens& screens) {
-  StartScreen& start = screens.start();
-  onClick(*start_, start_controls::kStartProgram, [&start] { start.startProgram(); });
-  onClick(*start_, start_controls::kStartDemo, [&start] { start.startDemoProgram(); });
-  onClick(*start_, start_controls::kHowToUse, [&start] { start.howToUse(); });
-  onClick(*start_, start_controls::kWhatItIs, [&start] { start.whatItIs(); });
-
+void connectSelectionWindow(QtForm& form, SelectionScreen& sel) {
   namespace s = selection_controls;
-  SelectionScreen& sel = screens.selection();
-  auto* list = qobject_cast<QListWidget*>(selection_->control(s::kNames));
-  QObject::connect(list, &QListWidget::currentRowChanged, selection_.get(),
+  auto* list = qobject_cast<QListWidget*>(form.control(s::kNames));
+  QObject::connect(list, &QListWidget::currentRowChanged, &form,
                    [&sel](int row) { sel.chooseRow(row); });
-  onClick(*selection_, s::kEnterEdit, [&sel] { sel.enterOrEdit(); });
-  onClick(*selection_, s::kComputeResults, [&sel] { sel.computeResults(); });
-  onClick(*selection_, s::kNewUser, [&sel] { sel.newUser(); });
-  onClick(*selection_, s::kDeleteUser, [&sel] { sel.deleteUser(); });
-  onClick(*selection_, s::kShowHelp, [&sel] { sel.showHelp(); });
-  onClick(*selection_, s::kDemoProgram, [&sel] { sel.demoProgram(); });
-  onClick(*selection_, s::kResetRisks, [&sel] { sel.resetRisks(); });
-  onClick(*selection_, s::kRestartEntries, [&sel] { sel.restartEntries(); });
+  onClick(form, s::kEnterEdit, [&sel] { sel.enterOrEdit(); });
+  onClick(form, s::kComputeResults, [&sel] { sel.computeResults(); });
+  onClick(form, s::kNewUser, [&sel] { sel.newUser(); });
+  onClick(form, s::kDeleteUser, [&sel] { sel.deleteUser(); });
+  onClick(form, s::kShowHelp, [&sel] { sel.showHelp(); });
+  onClick(form, s::kDemoProgram, [&sel] { sel.demoProgram(); });
+  onClick(form, s::kResetRisks, [&sel] { sel.resetRisks(); });
+  onClick(form, s::kRestartEntries, [&sel] { sel.restartEntries(); });
+}
 
+void connectTourWindow(QtForm& form, TourScreen& tour) {
   namespace t = tour_controls;
-  TourScreen& tour = screens.tour();
-  auto* age = qobject_cast<QLineEdit*>(tour_->control(t::kAgeBox));
-  QObject::connect(age, &QLineEdit::textEdited, tour_.get(),
+  auto* age = qobject_cast<QLineEdit*>(form.control(t::kAgeBox));
+  QObject::connect(age, &QLineEdit::textEdited, &form,
                    [&tour](const QString& text) { tour.demoAgeChanged(fromQt(text)); });
-  onClick(*tour_, t::kContinue, [&tour] { tour.continueClicked(); });
-  onClick(*tour_, t::kExitHelp, [&tour] { tour.exitHelpClicked(); });
-  onClick(*tour_, t::kPageButton, [&tour] { tour.pageButtonClicked(); });
+  onClick(form, t::kContinue, [&tour] { tour.continueClicked(); });
+  onClick(form, t::kExitHelp, [&tour] { tour.exitHelpClicked(); });
+  onClick(form, t::kPageButton, [&tour] { tour.pageButtonClicked(); });
 }
 
 }  // namespace quorvel::ui

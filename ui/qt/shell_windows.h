@@ -3,30 +3,20 @@
 // the object names the screen logic uses and forwards clicks and typing.
 #pragma once
 
-#include <memory>
-
-#include "shell/shell_screens.h"
+#include "shell/selection_screen.h"
+#include "shell/start_screen.h"
+#include "shell/tour_screen.h"
 #include "ui/qt/qt_form.h"
 
 namespace quorvel::ui {
 
-class ShellWindows {
- public:
-  ShellWindows();
-  ~ShellWindows();
+void buildStartWindow(QtForm& form);
+void connectStartWindow(QtForm& form, StartScreen& screen);
 
-  QtForm& start() { return *start_; }
-  QtForm& selection() { return *selection_; }
-  QtForm& tour() { return *tour_; }
-  ShellForms forms() { return {*start_, *selection_, *tour_}; }
+void buildSelectionWindow(QtForm& form);
+void connectSelectionWindow(QtForm& form, SelectionScreen& screen);
 
-  // Forwards the widgets' events to the screens' logic.
-  void connect(ShellScreens& screens);
-
- private:
-  std::unique_ptr<QtForm> start_;
-  std::unique_ptr<QtForm> selection_;
-  std::unique_ptr<QtForm> tour_;
-};
+void buildTourWindow(QtForm& form);
+void connectTourWindow(QtForm& form, TourScreen& screen);
 
 }  // namespace quorvel::ui

@@ -1,9 +1,12 @@
-// ShellScreens: the screens of the application shell wired together. It is
-// the navigator they hand over through; the Qt program and the tests build it
-// over their own forms.
+// Screens: every screen's logic wired together. It is the navigator the
+// screens hand over through: open(id) shows that screen's window and runs its
+// prepare operation. The Qt program and the tests build it over their own
+// forms, supplied by a FormProvider.
 #pragma once
 
 #include <functional>
+#include <map>
+#include <vector>
 
 #include "shell/navigator.h"
 #include "shell/selection_screen.h"
@@ -13,15 +16,16 @@
 
 namespace quorvel {
 
-struct ShellForms {
-  ui::FormView& start;
-  ui::FormView& selection;
-  ui::FormView& tour;
+class FormProvider {
+ public:
+  virtual ~FormProvider() = default;
+  // The window of a screen; the same object on every call.
+  virtual ui::FormView& form(ScreenId screen) = 0;
 };
 
-class ShellScreens : public Navigator {
+class Screens : public Navigator {
  public:
-  ShellScreens(Session& session, ui::Ui& ui, const ShellForms& forms);
+  Screens(Session& session, ui::Ui& ui, FormProvider& forms);
 
   void open(ScreenId screen) override;
   void hide(ScreenId screen) override;
@@ -34,14 +38,16 @@ class ShellScreens : public Navigator {
   const std::vector<ScreenId>& unavailableOpened() const { return unavailableOpened_; }
 
  private:
+  void add(ScreenId screen, std::function<void()> prepare);
   void openUnavailable(ScreenId screen);
 
   Session& session_;
   ui::Ui& ui_;
-  ShellForms forms_;
+  FormProvider& forms_;
   TourScreen tour_;
   SelectionScreen selection_;
   StartScreen start_;
+  std::map<ScreenId, std::function<void()>> prepares_;
   std::vector<ScreenId> unavailableOpened_;
 };
 

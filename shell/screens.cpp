@@ -1,0 +1,45 @@
+#include "shell/screens.h"
+
+namespace quorvel {
+
+Screens::Screens(Session& session, ui::Ui& ui, FormProvider& forms)
+    : session_(session),
+      ui_(ui),
+      forms_(forms),
+      tour_(session, ui, forms.form(ScreenId::Tour), *this),
+      selection_(session, ui, forms.form(ScreenId::UserSelection), *this, tour_),
+      start_(session, ui, forms.form(ScreenId::Start), *this) {
+  add(ScreenId::Start, [this] { start_.load(); });
+  add(ScreenId::UserSelection, [this] { selection_.prepareUserSelection(); });
+  add(ScreenId::Tour, [this] { tour_.democalc(); });
+}
+
+void Screens::add(ScreenId screen, std::function<void()> prepare) {
+  prepares_[screen] = std::move(prepare);
+}
+
+void Screens::open(ScreenId screen) {
+  const auto it = prepares_.find(screen);
+  if (it == prepares_.end()) {
+    openUnavailable(screen);
+    return;
+  }
+  forms_.form(screen).show();
+  it->second();
+}
+
+void Screens::hide(ScreenId screen) {
+  if (prepares_.count(screen)) forms_.form(screen).hide();
+}
+
+// The screens that follow the shell join this build one by one; until then
+// the person is told and stays on the selection screen, so no window is left
+// without a way on.
+void Screens::openUnavailable(ScreenId screen) {
+  unavailableOpened_.push_back(screen);
+  ui_.message("This part of Quorvel is not available in this version yet.", kMessageTitle);
+  ui::FormView& selection = forms_.form(ScreenId::UserSelection);
+  if (!selection.isVisible() && !forms_.form(ScreenId::Start).isVisible()) selection.show();
+}
+
+}  // namespace quorvel
