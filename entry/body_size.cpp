@@ -54,14 +54,15 @@ int16_t averageWeightAt(int age, bool male) {
 
 void computeBodySize(const UserRecord& user, BodySize& body) {
   const bool male = user.sexCode.trimmed() == "M";
-  for (int age = 1; age <= kMaxAge; ++age) body.AverageWeightByAge[age] = averageWeightAt(age, male);
+  for (int age = 1; age <= kMaxAge; ++age)
+    body.AverageWeightByAge[age] = averageWeightAt(age, male);
   const int age = std::clamp<int>(user.ageNow, 1, kMaxAge);
   if (user.weightLb > 0) {
     const double average = body.AverageWeightByAge[age];
     body.RelativeWeight = static_cast<float>(user.weightLb / average);
     body.BodySizeFactor = average / user.weightLb;
-    body.BodySizeFactor = male ? body.BodySizeFactor * kSexAdjustment
-                               : body.BodySizeFactor / kSexAdjustment;
+    body.BodySizeFactor =
+        male ? body.BodySizeFactor * kSexAdjustment : body.BodySizeFactor / kSexAdjustment;
   }
   if (body.BodySizeFactor == 0) body.BodySizeFactor = 1;
   computeNeeds(body.BodySizeFactor, body);

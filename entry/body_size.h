@@ -14,8 +14,8 @@ inline constexpr int kMaxAge = 110;
 
 struct BodySize {
   std::array<int16_t, kMaxAge + 1> AverageWeightByAge{};  // pounds, ages 1..110
-  float RelativeWeight = 0;     // weightLb / average weight at ageNow
-  double BodySizeFactor = 0;    // average / actual weight, adjusted by sex; never 0 once computed
+  float RelativeWeight = 0;                               // weightLb / average weight at ageNow
+  double BodySizeFactor = 0;  // average / actual weight, adjusted by sex; never 0 once computed
   double CholesterolLimitMg = 0;
   double SodiumLimitMg = 0;
   double CalciumNeedMg = 0;

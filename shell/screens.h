@@ -8,6 +8,8 @@
 #include <map>
 #include <vector>
 
+#include "entry/entry_screens.h"
+#include "shell/form_provider.h"
 #include "shell/navigator.h"
 #include "shell/selection_screen.h"
 #include "shell/session.h"
@@ -15,13 +17,6 @@
 #include "shell/tour_screen.h"
 
 namespace quorvel {
-
-class FormProvider {
- public:
-  virtual ~FormProvider() = default;
-  // The window of a screen; the same object on every call.
-  virtual ui::FormView& form(ScreenId screen) = 0;
-};
 
 class Screens : public Navigator {
  public:
@@ -33,6 +28,7 @@ class Screens : public Navigator {
   StartScreen& start() { return start_; }
   SelectionScreen& selection() { return selection_; }
   TourScreen& tour() { return tour_; }
+  EntryScreens& entry() { return entry_; }
 
   // Screens not in this build yet, in the order they were asked for.
   const std::vector<ScreenId>& unavailableOpened() const { return unavailableOpened_; }
@@ -47,6 +43,7 @@ class Screens : public Navigator {
   TourScreen tour_;
   SelectionScreen selection_;
   StartScreen start_;
+  EntryScreens entry_;
   std::map<ScreenId, std::function<void()>> prepares_;
   std::vector<ScreenId> unavailableOpened_;
 };

@@ -125,7 +125,7 @@ TEST_F(FoodSearchTest, EdgesOfTheSearch) {
   EXPECT_EQ(last->category, kAddedFoodsCategory);
   EXPECT_FALSE(searchFoods(library, "", 0));
   EXPECT_FALSE(searchFoods(library, "pear", 0));
-  EXPECT_FALSE(searchFoods(library, "apple juice           x", 0));  // 23 letters
+  EXPECT_FALSE(searchFoods(library, "apple juice           x", 0));       // 23 letters
   const auto padded = searchFoods(library, "apple juice           ", 0);  // 22 with blanks
   ASSERT_TRUE(padded);
   EXPECT_EQ(padded->record, 3);

@@ -115,7 +115,8 @@ TEST_F(ShellScreensTest, EmptyUserFileStartsAFirstUser) {
   EXPECT_EQ(session.CurrentUserNumber, 1);
   EXPECT_EQ(session.UserFileNumber, 1);
   EXPECT_EQ(session.CurrentUser.slotInUse, 1);
-  EXPECT_EQ(screens.unavailableOpened(), std::vector<ScreenId>{ScreenId::PrimaryEntry});
+  EXPECT_TRUE(forms.form(ScreenId::PrimaryEntry).isVisible());
+  EXPECT_FALSE(selection.isVisible());
   EXPECT_TRUE(listed().empty());
   EXPECT_TRUE(fs::exists(folder / "LifeUserFile"));  // opening creates it empty
 }
@@ -200,7 +201,7 @@ TEST_F(ShellScreensTest, DeletingTheLastUserStartsTheNextFromBlank) {
   EXPECT_EQ(session.CurrentUserNumber, 1);
   EXPECT_EQ(session.CurrentUser.weightLb, 0);
   EXPECT_EQ(session.CurrentUser.firstName.trimmed(), "");
-  EXPECT_EQ(screens.unavailableOpened().back(), ScreenId::PrimaryEntry);
+  EXPECT_TRUE(forms.form(ScreenId::PrimaryEntry).isVisible());
 }
 
 TEST_F(ShellScreensTest, MoreThanAHundredUsersAreAllListed) {

@@ -1,6 +1,7 @@
 #include "ui/qt/qt_form.h"
 
 #include <QAbstractButton>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -86,6 +87,7 @@ void QtForm::setText(std::string_view name, std::string_view text) {
   }
   if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) edit->setPlainText(toQt(text));
   if (auto* edit = qobject_cast<QTextEdit*>(w)) edit->setPlainText(toQt(text));
+  if (auto* frame = qobject_cast<QGroupBox*>(w)) frame->setTitle(toQt(text));
 }
 
 std::string QtForm::text(std::string_view name) const {
@@ -95,6 +97,7 @@ std::string QtForm::text(std::string_view name) const {
   if (auto* line = qobject_cast<QLineEdit*>(w)) return fromQt(line->text());
   if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) return fromQt(edit->toPlainText());
   if (auto* edit = qobject_cast<QTextEdit*>(w)) return fromQt(edit->toPlainText());
+  if (auto* frame = qobject_cast<QGroupBox*>(w)) return fromQt(frame->title());
   return {};
 }
 

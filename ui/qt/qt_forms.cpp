@@ -2,6 +2,16 @@
 
 #include <functional>
 
+#include "ui/qt/entry/cholesterol_window.h"
+#include "ui/qt/entry/disease_window.h"
+#include "ui/qt/entry/exercise_window.h"
+#include "ui/qt/entry/female_window.h"
+#include "ui/qt/entry/fitness_summary_window.h"
+#include "ui/qt/entry/fitness_tests_window.h"
+#include "ui/qt/entry/other_tests_window.h"
+#include "ui/qt/entry/primary_entry_window.h"
+#include "ui/qt/entry/smoke_weight_window.h"
+#include "ui/qt/entry/stress_window.h"
 #include "ui/qt/shell_windows.h"
 
 namespace quorvel::ui {
@@ -25,6 +35,26 @@ const std::vector<WindowKind>& windowKinds() {
        [](QtForm& f, Screens& s) { connectSelectionWindow(f, s.selection()); }},
       {ScreenId::Tour, "formDemoEntry", buildTourWindow,
        [](QtForm& f, Screens& s) { connectTourWindow(f, s.tour()); }},
+      {ScreenId::PrimaryEntry, "Life3Entry1", buildPrimaryEntryWindow,
+       [](QtForm& f, Screens& s) { connectPrimaryEntryWindow(f, s.entry().primary); }},
+      {ScreenId::Exercise, "Form18Exercise", buildExerciseWindow,
+       [](QtForm& f, Screens& s) { connectExerciseWindow(f, s.entry().exercise); }},
+      {ScreenId::FitnessTests, "form20fitness", buildFitnessTestsWindow,
+       [](QtForm& f, Screens& s) { connectFitnessTestsWindow(f, s.entry().fitnessTests); }},
+      {ScreenId::FitnessSummary, "FitnessSummary", buildFitnessSummaryWindow,
+       [](QtForm& f, Screens& s) { connectFitnessSummaryWindow(f, s.entry().fitnessSummary); }},
+      {ScreenId::Disease, "Form10Disease", buildDiseaseWindow,
+       [](QtForm& f, Screens& s) { connectDiseaseWindow(f, s.entry().disease); }},
+      {ScreenId::OtherTests, "Form14Othertests", buildOtherTestsWindow,
+       [](QtForm& f, Screens& s) { connectOtherTestsWindow(f, s.entry().otherTests); }},
+      {ScreenId::Female, "Form15Female", buildFemaleWindow,
+       [](QtForm& f, Screens& s) { connectFemaleWindow(f, s.entry().female); }},
+      {ScreenId::Stress, "Form21Stress", buildStressWindow,
+       [](QtForm& f, Screens& s) { connectStressWindow(f, s.entry().stress); }},
+      {ScreenId::Cholesterol, "Form11CholesterolEntry", buildCholesterolWindow,
+       [](QtForm& f, Screens& s) { connectCholesterolWindow(f, s.entry().cholesterol); }},
+      {ScreenId::SmokeWeight, "Form9ASmokeweight", buildSmokeWeightWindow,
+       [](QtForm& f, Screens& s) { connectSmokeWeightWindow(f, s.entry().smokeWeight); }},
   };
   return kinds;
 }
