@@ -30,8 +30,8 @@ std::optional<std::string> dataDirOption(const QApplication& app) {
 
 }  // namespace
 
-QuorvelApp::QuorvelApp(const std::filesystem::path& dataFolder)
-    : ui_(reportFolder()), screens_(session_, ui_, windows_) {
+QuorvelApp::QuorvelApp(const std::filesystem::path& dataFolder, Ui* ui)
+    : qtUi_(reportFolder()), ui_(ui ? *ui : qtUi_), screens_(session_, ui_, windows_) {
   session_.DataFolder = dataFolder;
   windows_.connect(screens_);
 }

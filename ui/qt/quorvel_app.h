@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "ui/ui.h"
+
 #include "shell/screens.h"
 #include "shell/session.h"
 #include "ui/qt/qt_forms.h"
@@ -13,7 +15,9 @@ namespace quorvel::ui {
 
 class QuorvelApp {
  public:
-  explicit QuorvelApp(const std::filesystem::path& dataFolder);
+  // The windows use `ui` for messages, questions and printing when given
+  // (tests answer from a script); otherwise the Qt message boxes and printer.
+  explicit QuorvelApp(const std::filesystem::path& dataFolder, Ui* ui = nullptr);
 
   // Opens the start screen.
   void start();
@@ -24,7 +28,8 @@ class QuorvelApp {
 
  private:
   Session session_;
-  QtUi ui_;
+  QtUi qtUi_;
+  Ui& ui_;
   QtForms windows_;
   Screens screens_;
 };
