@@ -297,13 +297,6 @@ std::optional<int16_t> exerciseBasalCalories(const UserRecord& user) {
   return limited<int16_t>(basal);
 }
 
-float cfrGeneticFactor(float testCfr, float exerciseCfr) {
-  if (testCfr <= 50 || exerciseCfr <= 50) return 0;
-  const double quotient = static_cast<double>(testCfr) / exerciseCfr;
-  if (quotient < 1.01) return 0;
-  return static_cast<float>(roundHalfEven(quotient * 100) / 100);
-}
-
 int actualCfr(float geneticFactor, float exerciseCfr) {
   const double cfr = Int(static_cast<double>(geneticFactor) * exerciseCfr + 0.5);
   return static_cast<int>(std::clamp(cfr, 0.0, kMaxByte));

@@ -138,15 +138,11 @@ struct ExerciseTotals {
 ExerciseTotals exerciseTotals(const UserRecord& user, double relativeWeight);
 void storeTotals(UserRecord& user, const ExerciseTotals& totals);
 
-// --- calories per day and the genetic factor --------------------------------------------------
+// --- calories per day and the actual CFR --------------------------------------------------
 
 // Basal calories per day: nearest(66 + 6.216 x weightLb + 12.7 x heightIn - 6.8 x ageNow), for
 // a woman 0.8 x that, rounded again. Nothing when height or weight is not entered.
 std::optional<int16_t> exerciseBasalCalories(const UserRecord& user);
-
-// The CFR genetic factor: testCfr / exerciseCfr rounded to two decimals when both are above
-// 50 and the quotient is at least 1.01; else 0.
-float cfrGeneticFactor(float testCfr, float exerciseCfr);
 
 // The actual CFR shown beside the genetic factor: Int(factor x exerciseCfr + 0.5), held
 // within 0..255.

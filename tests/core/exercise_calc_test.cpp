@@ -170,15 +170,8 @@ TEST(ExerciseCalc, BasalCalories) {
   EXPECT_EQ(exerciseBasalCalories(user), std::nullopt);
 }
 
-TEST(ExerciseCalc, GeneticFactorAndActualCfr) {
-  struct Case {
-    float test, exercise, factor;
-  };
-  for (const Case& c : {Case{123, 110, 1.12f}, Case{123, 125, 0}, Case{101, 100, 1.01f},
-                        Case{100.5f, 100, 0}, Case{60, 45, 0}, Case{45, 40, 0}, Case{0, 100, 0}}) {
-    EXPECT_FLOAT_EQ(cfrGeneticFactor(c.test, c.exercise), c.factor)
-        << c.test << " / " << c.exercise;
-  }
+// The genetic factor itself is tested with the fitness tests that compute it.
+TEST(ExerciseCalc, ActualCfr) {
   EXPECT_EQ(actualCfr(1.12f, 110), 123);  // Int(123.2 + 0.5)
   EXPECT_EQ(actualCfr(3, 100), 255);
 }
