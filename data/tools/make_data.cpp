@@ -4,8 +4,12 @@
 //
 //   quorvel-make-data demo-users <demo_users.csv> <DemoUserFile>
 //   quorvel-make-data food-library <food_library.csv> <dietrand2>
+//   quorvel-make-data death-rates <death_rates_M.csv> <adjdthrates02M>
+//   quorvel-make-data incidence-rates <incidence_rates_M.csv> <incrates02M>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +17,7 @@
 #include "data/tools/csv_reader.h"
 #include "diet/food_library.h"
 #include "records/food_record_format.h"
+#include "records/rate_record_format.h"
 #include "records/record_file.h"
 #include "records/user_record_format.h"
 
@@ -96,11 +101,89 @@ Status buildFoodLibrary(const std::string& csvPath, const std::string& outPath) 
   return RecordFile(outPath, kFoodRecordSize).rewrite(records);
 }
 
+// Reads a rate table: a row for every age 1..110, the named columns as finite,
+// non-negative rates per 100,000; `rates` receives the named columns of each age.
+Status readRateTable(const std::string& csvPath, const std::vector<std::string_view>& columns,
+                     std::vector<std::vector<float>>& rates) {
+  CsvTable table;
+  Status status = readCsvFile(csvPath, table);
+  if (!status.ok()) return status;
+  std::vector<std::size_t> index;
+  for (std::string_view name : columns) {
+    const auto it = std::find(table.header.begin(), table.header.end(), name);
+    if (it == table.header.end())
+      return Status::Error(csvPath + ": no column " + std::string(name));
+    index.push_back(static_cast<std::size_t>(it - table.header.begin()));
+  }
+  if (table.rows.size() != static_cast<std::size_t>(kRateTableAges)) {
+    return Status::Error(csvPath + ": needs one row for each age 1 to 110");
+  }
+  rates.clear();
+  for (std::size_t r = 0; r < table.rows.size(); ++r) {
+    const CsvRow& row = table.rows[r];
+    const std::string where = csvPath + ":" + std::to_string(table.lineNumbers[r]) + ": ";
+    if (row.empty() || row[0] != std::to_string(r + 1))
+      return Status::Error(where + "ages 1..110 in order");
+    std::vector<float> values;
+    for (std::size_t c : index) {
+      const std::optional<double> value =
+          c < row.size() ? layout::detail::parseNumber(row[c]) : std::nullopt;
+      if (!value || *value < 0)
+        return Status::Error(where + "bad rate in column " + table.header[c]);
+      values.push_back(static_cast<float>(*value));
+    }
+    rates.push_back(values);
+  }
+  return Status::Ok();
+}
+
+Status buildDeathRates(const std::string& csvPath, const std::string& outPath) {
+  std::vector<std::string_view> columns;
+  for (const auto& field : rate_format::kDeathFields) columns.push_back(field.name);
+  std::vector<std::vector<float>> rates;
+  Status status = readRateTable(csvPath, columns, rates);
+  if (!status.ok()) return status;
+  std::vector<RecordBytes> records;
+  for (const std::vector<float>& age : rates) {
+    DeathRateRecord record;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      record.*std::get<float DeathRateRecord::*>(rate_format::kDeathFields[c].member) = age[c];
+    }
+    const RateRecordBytes bytes = encodeDeathRateRecord(record);
+    records.emplace_back(bytes.begin(), bytes.end());
+  }
+  return RecordFile(outPath, kRateRecordSize).rewrite(records);
+}
+
+Status buildIncidenceRates(const std::string& csvPath, const std::string& outPath) {
+  std::vector<std::string_view> columns;
+  for (int c = 0; c < rate_format::kIncidenceCauses; ++c) {
+    columns.push_back(rate_format::kDeathFields[static_cast<std::size_t>(c)].name);
+  }
+  std::vector<std::vector<float>> rates;
+  Status status = readRateTable(csvPath, columns, rates);
+  if (!status.ok()) return status;
+  std::vector<RecordBytes> records;
+  for (const std::vector<float>& age : rates) {
+    IncidenceRecord record;
+    std::copy(age.begin(), age.end(), record.cases.begin());
+    const RateRecordBytes bytes = encodeIncidenceRecord(record);
+    records.emplace_back(bytes.begin(), bytes.end());
+  }
+  return RecordFile(outPath, kRateRecordSize).rewrite(records);
+}
+
 int run(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  Status status = Status::Error("usage: quorvel-make-data demo-users|food-library <csv> <output>");
+  Status status = Status::Error(
+      "usage: quorvel-make-data demo-users|food-library|death-rates|incidence-rates <csv> "
+      "<output>");
   if (args.size() == 3 && args[0] == "demo-users") status = buildDemoUsers(args[1], args[2]);
   if (args.size() == 3 && args[0] == "food-library") status = buildFoodLibrary(args[1], args[2]);
+  if (args.size() == 3 && args[0] == "death-rates") status = buildDeathRates(args[1], args[2]);
+  if (args.size() == 3 && args[0] == "incidence-rates") {
+    status = buildIncidenceRates(args[1], args[2]);
+  }
   if (status.ok()) return 0;
   std::fprintf(stderr, "quorvel-make-data: %s\n", status.message().c_str());
   return 1;
