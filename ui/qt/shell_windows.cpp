@@ -1,6 +1,5 @@
 #include "ui/qt/shell_windows.h"
 
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,20 +10,15 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "ui/qt/widgets.h"
+
 namespace quorvel::ui {
 
 namespace {
 
-template <typename Widget>
-Widget* named(QWidget* parent, const char* objectName) {
-  auto* widget = new Widget(parent);
-  widget->setObjectName(objectName);
-  return widget;
-}
-
-QLabel* label(QWidget* parent, const char* objectName, bool wrap = true) {
-  auto* l = named<QLabel>(parent, objectName);
-  l->setWordWrap(wrap);
+// The shell's captions stand centred.
+QLabel* centredLabel(QWidget* parent, const char* name, bool wrap = true) {
+  QLabel* l = label(parent, name, wrap);
   l->setAlignment(Qt::AlignCenter);
   return l;
 }
@@ -37,15 +31,15 @@ void buildStartWindow(QtForm& form) {
   QFont big = form.font();
   big.setPointSize(big.pointSize() + 8);
   big.setBold(true);
-  QLabel* program = label(&form, c::kProgram);
+  QLabel* program = centredLabel(&form, c::kProgram);
   program->setFont(big);
   layout->addWidget(program);
-  layout->addWidget(label(&form, c::kModel));
-  layout->addWidget(label(&form, c::kVersion));
-  layout->addWidget(label(&form, c::kSpacer));
-  for (const char* caption : c::kCaptions) layout->addWidget(label(&form, caption));
+  layout->addWidget(centredLabel(&form, c::kModel));
+  layout->addWidget(centredLabel(&form, c::kVersion));
+  layout->addWidget(centredLabel(&form, c::kSpacer));
+  for (const char* caption : c::kCaptions) layout->addWidget(centredLabel(&form, caption));
   layout->addStretch();
-  layout->addWidget(label(&form, c::kTryDemo));
+  layout->addWidget(centredLabel(&form, c::kTryDemo));
   auto* buttons = new QGridLayout();
   buttons->addWidget(named<QPushButton>(&form, c::kStartDemo), 0, 0);
   buttons->addWidget(named<QPushButton>(&form, c::kStartProgram), 0, 1);
@@ -58,34 +52,28 @@ void buildSelectionWindow(QtForm& form) {
   namespace c = selection_controls;
   auto* layout = new QHBoxLayout(&form);
   auto* left = new QVBoxLayout();
-  left->addWidget(label(&form, c::kSelectUser, false));
-  auto* list = named<QListWidget>(&form, c::kNames);
-  list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  left->addWidget(list);
+  left->addWidget(centredLabel(&form, c::kSelectUser, false));
+  left->addWidget(fixedFontList(&form, c::kNames));
   layout->addLayout(left, 1);
   auto* right = new QVBoxLayout();
-  right->addWidget(label(&form, c::kSelectOption));
+  right->addWidget(centredLabel(&form, c::kSelectOption));
   right->addWidget(named<QRadioButton>(&form, c::kEnterEdit));
   right->addWidget(named<QRadioButton>(&form, c::kComputeResults));
-  right->addWidget(label(&form, c::kOr, false));
+  right->addWidget(centredLabel(&form, c::kOr, false));
   right->addWidget(named<QRadioButton>(&form, c::kNewUser));
   right->addStretch();
   for (const char* button :
        {c::kDeleteUser, c::kShowHelp, c::kDemoProgram, c::kResetRisks, c::kRestartEntries}) {
     right->addWidget(named<QPushButton>(&form, button));
   }
-  right->addWidget(label(&form, c::kMode));
+  right->addWidget(centredLabel(&form, c::kMode));
   layout->addLayout(right, 1);
 }
 
 void buildTourWindow(QtForm& form) {
   namespace c = tour_controls;
   auto* layout = new QVBoxLayout(&form);
-  QLabel* heading = label(&form, c::kHeading);
-  QFont bold = heading->font();
-  bold.setBold(true);
-  heading->setFont(bold);
-  layout->addWidget(heading);
+  layout->addWidget(bold(centredLabel(&form, c::kHeading)));
   for (const char* area : c::kAreas) {
     auto* text = named<QPlainTextEdit>(&form, area);
     text->setReadOnly(true);
@@ -95,10 +83,8 @@ void buildTourWindow(QtForm& form) {
     layout->addWidget(text, 1);
   }
   auto* age = new QHBoxLayout();
-  age->addWidget(label(&form, c::kAgeLabel, false));
-  auto* box = named<QLineEdit>(&form, c::kAgeBox);
-  box->setMaxLength(3);
-  age->addWidget(box);
+  age->addWidget(centredLabel(&form, c::kAgeLabel, false));
+  age->addWidget(entryBox(&form, c::kAgeBox, 3));
   layout->addLayout(age);
   auto* buttons = new QHBoxLayout();
   for (const char* button : {c::kContinue, c::kPageButton, c::kExitHelp}) {
@@ -132,9 +118,7 @@ void connectSelectionWindow(QtForm& form, SelectionScreen& sel) {
 
 void connectTourWindow(QtForm& form, TourScreen& tour) {
   namespace t = tour_controls;
-  auto* age = qobject_cast<QLineEdit*>(form.control(t::kAgeBox));
-  QObject::connect(age, &QLineEdit::textEdited, &form,
-                   [&tour](const QString& text) { tour.demoAgeChanged(fromQt(text)); });
+  onTextEdited(form, t::kAgeBox, tour, &TourScreen::demoAgeChanged);
   onClick(form, t::kContinue, [&tour] { tour.continueClicked(); });
   onClick(form, t::kExitHelp, [&tour] { tour.exitHelpClicked(); });
   onClick(form, t::kPageButton, [&tour] { tour.pageButtonClicked(); });

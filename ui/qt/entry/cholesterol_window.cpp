@@ -11,30 +11,19 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "ui/qt/widgets.h"
+
 namespace quorvel::ui {
 
 namespace {
 
 namespace c = cholesterol_controls;
 
-template <typename Widget>
-Widget* named(QWidget* parent, const char* objectName) {
-  auto* widget = new Widget(parent);
-  widget->setObjectName(objectName);
-  return widget;
-}
-
-QLineEdit* box(QWidget* parent, const char* objectName, int maxLength) {
-  auto* edit = named<QLineEdit>(parent, objectName);
-  edit->setMaxLength(maxLength);
-  return edit;
-}
-
 // The entry boxes: a label beside each box, the date first.
 QGridLayout* buildEntryBoxes(QtForm& form) {
   auto* grid = new QGridLayout();
   grid->addWidget(named<QLabel>(&form, c::kDateLabel), 0, 0);
-  grid->addWidget(box(&form, c::kDate, 12), 0, 1);
+  grid->addWidget(entryBox(&form, c::kDate, 12), 0, 1);
   grid->addWidget(named<QLabel>(&form, c::kDateFormat), 0, 2);
   const char* const rows[][2] = {{c::kTotalLabel, c::kTotal},
                                  {c::kLdlLabel, c::kLdl},
@@ -43,22 +32,11 @@ QGridLayout* buildEntryBoxes(QtForm& form) {
   int row = 1;
   for (const auto& [label, edit] : rows) {
     grid->addWidget(named<QLabel>(&form, label), row, 0);
-    grid->addWidget(box(&form, edit, 6), row, 1);
+    grid->addWidget(entryBox(&form, edit, 6), row, 1);
     ++row;
   }
   grid->addWidget(named<QPushButton>(&form, c::kEnter), row, 1);
   return grid;
-}
-
-QGroupBox* buildModifyFrame(QtForm& form) {
-  auto* frame = named<QGroupBox>(&form, c::kModifyFrame);
-  auto* layout = new QVBoxLayout(frame);
-  auto* caption = named<QLabel>(frame, c::kModifyCaption);
-  caption->setWordWrap(true);
-  layout->addWidget(caption);
-  layout->addWidget(named<QRadioButton>(frame, c::kCorrect));
-  layout->addWidget(named<QRadioButton>(frame, c::kDelete));
-  return frame;
 }
 
 QGroupBox* buildMedicationFrame(QtForm& form) {
@@ -68,9 +46,9 @@ QGroupBox* buildMedicationFrame(QtForm& form) {
   layout->addWidget(named<QRadioButton>(frame, c::kMedicationYes), 1, 0);
   layout->addWidget(named<QRadioButton>(frame, c::kMedicationNo), 1, 1);
   layout->addWidget(named<QLabel>(frame, c::kUntreatedLabel), 2, 0);
-  layout->addWidget(box(frame, c::kUntreated, 6), 2, 1);
+  layout->addWidget(entryBox(frame, c::kUntreated, 6), 2, 1);
   layout->addWidget(named<QLabel>(frame, c::kMedicationAgeLabel), 3, 0);
-  layout->addWidget(box(frame, c::kMedicationAge, 3), 3, 1);
+  layout->addWidget(entryBox(frame, c::kMedicationAge, 3), 3, 1);
   return frame;
 }
 
@@ -82,45 +60,30 @@ QVBoxLayout* buildList(QtForm& form) {
     label->setFont(fixed);
     layout->addWidget(label);
   }
-  auto* list = named<QListWidget>(&form, c::kHistory);
-  list->setFont(fixed);
-  layout->addWidget(list, 1);
+  layout->addWidget(fixedFontList(&form, c::kHistory), 1);
   return layout;
-}
-
-template <typename Slot>
-void onEdit(QtForm& form, const char* name, Slot slot) {
-  auto* edit = qobject_cast<QLineEdit*>(form.control(name));
-  QObject::connect(edit, &QLineEdit::textEdited, &form,
-                   [slot](const QString& text) { slot(fromQt(text)); });
 }
 
 }  // namespace
 
 void buildCholesterolWindow(QtForm& form) {
   auto* layout = new QVBoxLayout(&form);
-  auto* title = named<QLabel>(&form, c::kTitle);
-  QFont bold = title->font();
-  bold.setBold(true);
-  title->setFont(bold);
+  QLabel* title = bold(named<QLabel>(&form, c::kTitle));
   title->setAlignment(Qt::AlignCenter);
   layout->addWidget(title);
 
   auto* top = new QHBoxLayout();
   top->addLayout(buildEntryBoxes(form), 1);
   auto* frames = new QVBoxLayout();
-  frames->addWidget(buildModifyFrame(form));
+  frames->addWidget(optionFrame(&form, c::kModifyFrame, c::kModifyCaption,
+                                {c::kCorrect, c::kDelete}, Qt::Vertical));
   frames->addWidget(buildMedicationFrame(form));
   frames->addStretch();
   top->addLayout(frames, 1);
   layout->addLayout(top);
   layout->addLayout(buildList(form), 1);
 
-  auto* buttons = new QHBoxLayout();
-  buttons->addStretch();
-  buttons->addWidget(named<QPushButton>(&form, c::kGoToStart));
-  buttons->addWidget(named<QPushButton>(&form, c::kCalculateNow));
-  layout->addLayout(buttons);
+  layout->addLayout(buttonRow(&form, {}, {c::kGoToStart, c::kCalculateNow}));
 }
 
 void connectCholesterolWindow(QtForm& form, CholesterolScreen& screen) {
@@ -131,9 +94,8 @@ void connectCholesterolWindow(QtForm& form, CholesterolScreen& screen) {
   onClick(form, c::kMedicationNo, [&screen] { screen.medicationNoClicked(); });
   onClick(form, c::kGoToStart, [&screen] { screen.goToStartClicked(); });
   onClick(form, c::kCalculateNow, [&screen] { screen.calculateNowClicked(); });
-  onEdit(form, c::kUntreated, [&screen](std::string_view text) { screen.untreatedChanged(text); });
-  onEdit(form, c::kMedicationAge,
-         [&screen](std::string_view text) { screen.medicationAgeChanged(text); });
+  onTextEdited(form, c::kUntreated, screen, &CholesterolScreen::untreatedChanged);
+  onTextEdited(form, c::kMedicationAge, screen, &CholesterolScreen::medicationAgeChanged);
 }
 
 }  // namespace quorvel::ui

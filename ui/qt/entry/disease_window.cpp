@@ -5,9 +5,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
+
+#include "ui/qt/widgets.h"
 
 namespace quorvel::ui {
 
@@ -18,34 +18,6 @@ namespace c = disease_controls;
 constexpr int kAgeLength = 5;  // room for a mistyped value, which the logic refuses
 constexpr int kYLength = 3;    // "Y", or an age in the heart row's sibling box
 
-template <typename Widget>
-Widget* named(QWidget* parent, const char* objectName) {
-  auto* widget = new Widget(parent);
-  widget->setObjectName(objectName);
-  return widget;
-}
-
-QLabel* label(QWidget* parent, const char* objectName) {
-  auto* l = named<QLabel>(parent, objectName);
-  l->setWordWrap(true);
-  return l;
-}
-
-QLineEdit* box(QWidget* parent, const char* objectName, int maxLength) {
-  auto* edit = named<QLineEdit>(parent, objectName);
-  edit->setMaxLength(maxLength);
-  return edit;
-}
-
-QGroupBox* buildParentSmokedFrame(QtForm& form) {
-  auto* frame = named<QGroupBox>(&form, c::kParentSmokedFrame);
-  auto* layout = new QHBoxLayout(frame);
-  layout->addWidget(label(frame, c::kParentSmokedCaption), 1);
-  layout->addWidget(named<QRadioButton>(frame, c::kParentSmokedYes));
-  layout->addWidget(named<QRadioButton>(frame, c::kParentSmokedNo));
-  return frame;
-}
-
 // The user's own diseases: caption and age box per row.
 QVBoxLayout* buildOwnColumn(QtForm& form) {
   auto* column = new QVBoxLayout();
@@ -54,12 +26,12 @@ QVBoxLayout* buildOwnColumn(QtForm& form) {
   grid->addWidget(label(&form, c::kYouHad), 0, 1);
   int row = 1;
   for (const c::OwnRow& own : c::kOwnRows) {
-    grid->addWidget(label(&form, own.label), row, 0);
-    grid->addWidget(box(&form, own.box, kAgeLength), row, 1);
+    addEntryRow(grid, row, &form, own.label, own.box, kAgeLength);
     ++row;
   }
   column->addLayout(grid);
-  column->addWidget(buildParentSmokedFrame(form));
+  column->addWidget(optionFrame(&form, c::kParentSmokedFrame, c::kParentSmokedCaption,
+                                {c::kParentSmokedYes, c::kParentSmokedNo}, Qt::Horizontal));
   column->addStretch();
   return column;
 }
@@ -74,10 +46,13 @@ QVBoxLayout* buildFamilyColumn(QtForm& form) {
   grid->addWidget(label(&form, c::kSeveralColumn), 0, 3);
   int row = 1;
   for (const c::FamilyRow& family : c::kFamilyRows) {
-    grid->addWidget(label(&form, family.label), row, 0);
-    grid->addWidget(box(&form, family.age, kAgeLength), row, 1);
-    if (family.sibling != nullptr) grid->addWidget(box(&form, family.sibling, kYLength), row, 2);
-    if (family.several != nullptr) grid->addWidget(box(&form, family.several, kYLength), row, 3);
+    addEntryRow(grid, row, &form, family.label, family.age, kAgeLength);
+    if (family.sibling != nullptr) {
+      grid->addWidget(entryBox(&form, family.sibling, kYLength), row, 2);
+    }
+    if (family.several != nullptr) {
+      grid->addWidget(entryBox(&form, family.several, kYLength), row, 3);
+    }
     ++row;
   }
   for (int col = 0; col < 4; ++col) grid->setColumnStretch(col, 1);
@@ -89,9 +64,7 @@ QVBoxLayout* buildFamilyColumn(QtForm& form) {
 // Typing (not setText from the logic) in box `name` calls handler(name, text).
 template <typename Handler>
 void onTyped(QtForm& form, const char* name, Handler handler) {
-  auto* edit = qobject_cast<QLineEdit*>(form.control(name));
-  QObject::connect(edit, &QLineEdit::textEdited, &form,
-                   [name, handler](const QString& text) { handler(name, fromQt(text)); });
+  onTextEdited(form, name, [name, handler](const std::string& text) { handler(name, text); });
 }
 
 }  // namespace
@@ -102,10 +75,7 @@ void buildDiseaseWindow(QtForm& form) {
   columns->addLayout(buildOwnColumn(form), 2);
   columns->addLayout(buildFamilyColumn(form), 3);
   layout->addLayout(columns, 1);
-  auto* buttons = new QHBoxLayout();
-  buttons->addStretch();
-  buttons->addWidget(named<QPushButton>(&form, c::kContinue));
-  layout->addLayout(buttons);
+  layout->addLayout(buttonRow(&form, {}, {c::kContinue}));
 }
 
 void connectDiseaseWindow(QtForm& form, DiseaseScreen& screen) {

@@ -5,12 +5,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <functional>
 #include <string>
+
+#include "ui/qt/widgets.h"
 
 namespace quorvel::ui {
 
@@ -20,41 +20,14 @@ namespace c = exercise_controls;
 
 constexpr int kEntryLength = 10;  // room for a mistyped value, which the logic refuses
 
-template <typename Widget>
-Widget* named(QWidget* parent, const QString& objectName) {
-  auto* widget = new Widget(parent);
-  widget->setObjectName(objectName);
-  return widget;
-}
-
-QLabel* label(QWidget* parent, const char* objectName) {
-  auto* l = named<QLabel>(parent, objectName);
-  l->setWordWrap(true);
-  return l;
-}
-
-QLineEdit* entryBox(QWidget* parent, const char* objectName) {
-  auto* edit = named<QLineEdit>(parent, objectName);
-  edit->setMaxLength(kEntryLength);
-  return edit;
-}
-
-QLineEdit* resultBox(QWidget* parent, const char* objectName) {
-  auto* edit = named<QLineEdit>(parent, objectName);
-  edit->setReadOnly(true);
-  edit->setFocusPolicy(Qt::NoFocus);
-  return edit;
-}
-
 // One activity's column of the grid: minutes, the frame of its choices, its
 // heart rate; rows line up across the five activities.
 void addActivityColumn(QtForm& form, QGridLayout* grid, int column, Activity activity) {
   const c::ActivityControls& controls = c::controlsOf(activity);
   grid->addWidget(label(&form, controls.minutesLabel), 0, column, Qt::AlignBottom);
-  grid->addWidget(entryBox(&form, controls.minutes), 1, column);
-  auto* frame = named<QGroupBox>(&form, controls.choiceFrame);
-  auto* choices = new QVBoxLayout(frame);
-  choices->addWidget(label(frame, controls.choiceCaption));
+  grid->addWidget(entryBox(&form, controls.minutes, kEntryLength), 1, column);
+  const auto [frame, choices] =
+      captionFrame(&form, controls.choiceFrame, controls.choiceCaption, Qt::Vertical);
   for (const ActivityChoice& choice : activityChoices(activity)) {
     choices->addWidget(named<QRadioButton>(
         frame, QString::fromStdString(c::choiceControl(activity, choice.code))));
@@ -63,17 +36,14 @@ void addActivityColumn(QtForm& form, QGridLayout* grid, int column, Activity act
   grid->addWidget(frame, 2, column);
   if (controls.heartRate == nullptr) return;
   grid->addWidget(label(&form, controls.heartRateLabel), 3, column, Qt::AlignBottom);
-  grid->addWidget(entryBox(&form, controls.heartRate), 4, column);
+  grid->addWidget(entryBox(&form, controls.heartRate, kEntryLength), 4, column);
 }
 
 QGridLayout* buildPersonalRows(QtForm& form) {
   auto* grid = new QGridLayout();
-  grid->addWidget(label(&form, c::kRestingLabel), 0, 0);
-  grid->addWidget(entryBox(&form, c::kResting), 0, 1);
-  grid->addWidget(label(&form, c::kStepsLabel), 1, 0);
-  grid->addWidget(entryBox(&form, c::kSteps), 1, 1);
-  grid->addWidget(label(&form, c::kMaxRateLabel), 2, 0);
-  grid->addWidget(resultBox(&form, c::kMaxRate), 2, 1);
+  addEntryRow(grid, 0, &form, c::kRestingLabel, c::kResting, kEntryLength);
+  addEntryRow(grid, 1, &form, c::kStepsLabel, c::kSteps, kEntryLength);
+  addResultRow(grid, 2, &form, c::kMaxRateLabel, c::kMaxRate);
   grid->setColumnStretch(0, 1);
   return grid;
 }
@@ -84,35 +54,24 @@ QGridLayout* buildResultRows(QtForm& form) {
   auto* grid = new QGridLayout();
   grid->addWidget(label(&form, c::kPulsePointsHeading), 0, 1);
   grid->addWidget(label(&form, c::kCaloriesHeading), 0, 2);
-  grid->addWidget(label(&form, c::kThisActivity), 1, 0);
-  grid->addWidget(resultBox(&form, c::kActivityPulsePoints), 1, 1);
+  addResultRow(grid, 1, &form, c::kThisActivity, c::kActivityPulsePoints);
   grid->addWidget(resultBox(&form, c::kActivityCalories), 1, 2);
-  grid->addWidget(label(&form, c::kTotals), 2, 0);
-  grid->addWidget(resultBox(&form, c::kTotalPulsePoints), 2, 1);
+  addResultRow(grid, 2, &form, c::kTotals, c::kTotalPulsePoints);
   grid->addWidget(resultBox(&form, c::kTotalCalories), 2, 2);
-  grid->addWidget(label(&form, c::kCfrLabel), 3, 0);
-  grid->addWidget(resultBox(&form, c::kCfr), 3, 1);
+  addResultRow(grid, 3, &form, c::kCfrLabel, c::kCfr);
   grid->addWidget(resultBox(&form, c::kCfrRating), 3, 2);
-  grid->addWidget(label(&form, c::kGeneticFactorLabel), 4, 0);
-  grid->addWidget(resultBox(&form, c::kGeneticFactor), 4, 1);
-  grid->addWidget(label(&form, c::kActualCfrLabel), 5, 0);
-  grid->addWidget(resultBox(&form, c::kActualCfr), 5, 1);
+  addResultRow(grid, 4, &form, c::kGeneticFactorLabel, c::kGeneticFactor);
+  addResultRow(grid, 5, &form, c::kActualCfrLabel, c::kActualCfr);
   return grid;
-}
-
-void onTyped(QtForm& form, const char* name, std::function<void(std::string_view)> handler) {
-  auto* edit = qobject_cast<QLineEdit*>(form.control(name));
-  if (edit == nullptr) return;
-  QObject::connect(edit, &QLineEdit::textEdited, &form,
-                   [handler](const QString& text) { handler(fromQt(text)); });
 }
 
 void connectActivity(QtForm& form, ExerciseScreen& screen, Activity activity) {
   const c::ActivityControls& controls = c::controlsOf(activity);
-  onTyped(form, controls.minutes,
-          [&screen, activity](std::string_view text) { screen.minutesChanged(activity, text); });
+  onTextEdited(form, controls.minutes, [&screen, activity](std::string_view text) {
+    screen.minutesChanged(activity, text);
+  });
   if (controls.heartRate != nullptr) {
-    onTyped(form, controls.heartRate, [&screen, activity](std::string_view text) {
+    onTextEdited(form, controls.heartRate, [&screen, activity](std::string_view text) {
       screen.heartRateChanged(activity, text);
     });
   }
@@ -140,20 +99,13 @@ void buildExerciseWindow(QtForm& form) {
   lower->addLayout(buildPersonalRows(form), 1);
   lower->addLayout(buildResultRows(form), 1);
   layout->addLayout(lower);
-  auto* buttons = new QHBoxLayout();
-  buttons->addWidget(named<QPushButton>(&form, c::kHelp));
-  buttons->addStretch();
-  for (const char* button : {c::kBackToStart, c::kFitness, c::kContinue}) {
-    buttons->addWidget(named<QPushButton>(&form, button));
-  }
-  layout->addLayout(buttons);
+  layout->addLayout(buttonRow(&form, {c::kHelp}, {c::kBackToStart, c::kFitness, c::kContinue}));
 }
 
 void connectExerciseWindow(QtForm& form, ExerciseScreen& screen) {
   for (Activity activity : kActivities) connectActivity(form, screen, activity);
-  onTyped(form, c::kResting,
-          [&screen](std::string_view text) { screen.restingHeartRateChanged(text); });
-  onTyped(form, c::kSteps, [&screen](std::string_view text) { screen.stepsChanged(text); });
+  onTextEdited(form, c::kResting, screen, &ExerciseScreen::restingHeartRateChanged);
+  onTextEdited(form, c::kSteps, screen, &ExerciseScreen::stepsChanged);
   onClick(form, c::kContinue, [&screen] { screen.continueClicked(); });
   onClick(form, c::kBackToStart, [&screen] { screen.backToStartClicked(); });
   onClick(form, c::kFitness, [&screen] { screen.fitnessClicked(); });

@@ -5,9 +5,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include "ui/qt/widgets.h"
 
 namespace quorvel::ui {
 
@@ -15,25 +16,12 @@ namespace {
 
 namespace c = female_controls;
 
-template <typename Widget>
-Widget* named(QWidget* parent, const char* objectName) {
-  auto* widget = new Widget(parent);
-  widget->setObjectName(objectName);
-  return widget;
-}
-
-QLabel* caption(QWidget* parent, const char* objectName) {
-  auto* label = named<QLabel>(parent, objectName);
-  label->setWordWrap(true);
-  return label;
-}
-
 // Ages and counts: a few digits each.
-QLineEdit* box(QWidget* parent, const char* objectName) {
-  auto* edit = named<QLineEdit>(parent, objectName);
-  edit->setMaxLength(5);
-  edit->setMaximumWidth(70);
-  return edit;
+constexpr int kBoxLength = 5;
+constexpr int kBoxWidth = 70;  // pixels
+
+QLineEdit* box(QWidget* parent, const char* name) {
+  return narrowBox(parent, name, kBoxLength, kBoxWidth);
 }
 
 // The typed entries, one caption and box per row, top to bottom.
@@ -46,8 +34,8 @@ QGridLayout* buildAgeBoxes(QtForm& form) {
       {c::kMenopauseLabel, c::kMenopause}};
   auto* grid = new QGridLayout();
   int row = 0;
-  for (const auto& [label, edit] : rows) {
-    grid->addWidget(caption(&form, label), row, 0);
+  for (const auto& [caption, edit] : rows) {
+    grid->addWidget(label(&form, caption), row, 0);
     grid->addWidget(box(&form, edit), row, 1);
     ++row;
   }
@@ -61,7 +49,7 @@ QGroupBox* choiceFrame(QtForm& form, const char* frameName, const char* captionN
                        std::initializer_list<const char*> options, QGridLayout*& layout) {
   auto* frame = named<QGroupBox>(&form, frameName);
   layout = new QGridLayout(frame);
-  layout->addWidget(caption(frame, captionName), 0, 0, 1, 2);
+  layout->addWidget(label(frame, captionName), 0, 0, 1, 2);
   int column = 0;
   for (const char* option : options)
     layout->addWidget(named<QRadioButton>(frame, option), 1, column++);
@@ -76,15 +64,15 @@ QVBoxLayout* buildFrames(QtForm& form) {
 
   QGroupBox* internal = choiceFrame(form, c::kInternalFrame, c::kInternalCaption,
                                     {c::kInternalYes, c::kInternalNo}, layout);
-  layout->addWidget(caption(internal, c::kInternalYearsLabel), 2, 0);
+  layout->addWidget(label(internal, c::kInternalYearsLabel), 2, 0);
   layout->addWidget(box(internal, c::kInternalYears), 2, 1);
   frames->addWidget(internal);
 
   QGroupBox* mammograms = choiceFrame(form, c::kMammogramFrame, c::kMammogramCaption,
                                       {c::kMammogramYes, c::kMammogramNo}, layout);
-  layout->addWidget(caption(mammograms, c::kMammogramStartLabel), 2, 0);
+  layout->addWidget(label(mammograms, c::kMammogramStartLabel), 2, 0);
   layout->addWidget(box(mammograms, c::kMammogramStart), 2, 1);
-  layout->addWidget(caption(mammograms, c::kMammogramYearsLabel), 3, 0);
+  layout->addWidget(label(mammograms, c::kMammogramYearsLabel), 3, 0);
   layout->addWidget(box(mammograms, c::kMammogramYears), 3, 1);
   frames->addWidget(mammograms);
 
@@ -92,14 +80,6 @@ QVBoxLayout* buildFrames(QtForm& form) {
                                 {c::kHysterectomyYes, c::kHysterectomyNo}, layout));
   frames->addStretch();
   return frames;
-}
-
-template <typename Slot>
-void onEdit(QtForm& form, const char* name, Slot slot) {
-  auto* edit = qobject_cast<QLineEdit*>(form.control(name));
-  if (edit == nullptr) return;
-  QObject::connect(edit, &QLineEdit::textEdited, &form,
-                   [slot](const QString& text) { slot(fromQt(text)); });
 }
 
 }  // namespace
@@ -110,14 +90,10 @@ void buildFemaleWindow(QtForm& form) {
   top->addLayout(buildAgeBoxes(form), 3);
   top->addLayout(buildFrames(form), 2);
   layout->addLayout(top, 1);
-  QLabel* note = caption(&form, c::kNote);
+  QLabel* note = label(&form, c::kNote);
   note->setAlignment(Qt::AlignCenter);
   layout->addWidget(note);
-  auto* buttons = new QHBoxLayout();
-  buttons->addStretch();
-  buttons->addWidget(named<QPushButton>(&form, c::kReturnToStart));
-  buttons->addWidget(named<QPushButton>(&form, c::kContinue));
-  layout->addLayout(buttons);
+  layout->addLayout(buttonRow(&form, {}, {c::kReturnToStart, c::kContinue}));
 }
 
 void connectFemaleWindow(QtForm& form, FemaleScreen& screen) {
@@ -135,9 +111,7 @@ void connectFemaleWindow(QtForm& form, FemaleScreen& screen) {
       {c::kMammogramYears, &FemaleScreen::mammogramYearsChanged},
       {c::kMammogramStart, &FemaleScreen::mammogramStartChanged},
       {c::kMenopause, &FemaleScreen::menopauseChanged}};
-  for (const auto& [name, changed] : boxes) {
-    onEdit(form, name, [&screen, changed](std::string_view text) { (screen.*changed)(text); });
-  }
+  for (const auto& [name, changed] : boxes) onTextEdited(form, name, screen, changed);
   using Clicked = void (FemaleScreen::*)();
   const std::pair<const char*, Clicked> buttons[] = {
       {c::kEstrogen, &FemaleScreen::estrogenClicked},

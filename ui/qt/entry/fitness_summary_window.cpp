@@ -1,13 +1,13 @@
 #include "ui/qt/entry/fitness_summary_window.h"
 
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QVBoxLayout>
+
+#include "ui/qt/widgets.h"
 
 namespace quorvel::ui {
 
@@ -15,23 +15,9 @@ namespace {
 
 namespace c = fitness_summary_controls;
 
-template <typename Widget>
-Widget* named(QWidget* parent, const char* objectName) {
-  auto* widget = new Widget(parent);
-  widget->setObjectName(objectName);
-  return widget;
-}
-
-QLabel* label(QWidget* parent, const char* objectName) {
-  auto* l = named<QLabel>(parent, objectName);
-  l->setWordWrap(true);
-  return l;
-}
-
-QLineEdit* figureBox(QWidget* parent, const char* objectName) {
-  auto* edit = named<QLineEdit>(parent, objectName);
-  edit->setReadOnly(true);
-  edit->setFocusPolicy(Qt::NoFocus);
+// A result box with its figure at the right, so that columns of figures line up.
+QLineEdit* figureBox(QWidget* parent, const char* name) {
+  QLineEdit* edit = resultBox(parent, name);
   edit->setAlignment(Qt::AlignRight);
   return edit;
 }
@@ -63,8 +49,7 @@ QVBoxLayout* buildCfrColumn(QtForm& form) {
   column->addLayout(cfr);
   column->addWidget(label(&form, c::kRiskHeading));
   column->addWidget(label(&form, c::kRiskColumns));
-  auto* table = named<QListWidget>(&form, c::kRiskTable);
-  table->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  QListWidget* table = fixedFontList(&form, c::kRiskTable);
   table->setSelectionMode(QAbstractItemView::NoSelection);
   table->setMaximumHeight(8 * table->fontMetrics().height());
   column->addWidget(table);
@@ -84,12 +69,8 @@ void buildFitnessSummaryWindow(QtForm& form) {
   columns->addLayout(rows, 3);
   columns->addLayout(buildCfrColumn(form), 2);
   layout->addLayout(columns, 1);
-  auto* buttons = new QHBoxLayout();
-  buttons->addWidget(named<QPushButton>(&form, c::kMorePulsePoints));
-  buttons->addStretch();
-  buttons->addWidget(named<QPushButton>(&form, c::kReviseExercise));
-  buttons->addWidget(named<QPushButton>(&form, c::kReturnToStart));
-  layout->addLayout(buttons);
+  layout->addLayout(
+      buttonRow(&form, {c::kMorePulsePoints}, {c::kReviseExercise, c::kReturnToStart}));
 }
 
 void connectFitnessSummaryWindow(QtForm& form, FitnessSummaryScreen& screen) {

@@ -4,10 +4,11 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include "ui/qt/widgets.h"
 
 namespace quorvel::ui {
 
@@ -17,37 +18,9 @@ namespace c = fitness_tests_controls;
 
 constexpr int kEntryLength = 6;  // room for a mistyped value, which the logic refuses
 
-template <typename Widget>
-Widget* named(QWidget* parent, const char* objectName) {
-  auto* widget = new Widget(parent);
-  widget->setObjectName(objectName);
-  return widget;
-}
-
-QLabel* label(QWidget* parent, const char* objectName) {
-  auto* l = named<QLabel>(parent, objectName);
-  l->setWordWrap(true);
-  return l;
-}
-
-QLineEdit* entryBox(QWidget* parent, const char* objectName) {
-  auto* edit = named<QLineEdit>(parent, objectName);
-  edit->setMaxLength(kEntryLength);
-  return edit;
-}
-
-QLineEdit* resultBox(QWidget* parent, const char* objectName) {
-  auto* edit = named<QLineEdit>(parent, objectName);
-  edit->setReadOnly(true);
-  edit->setFocusPolicy(Qt::NoFocus);
-  return edit;
-}
-
 // A frame with its caption label on top and a grid of caption-box rows below.
 QGroupBox* frame(QtForm& form, const char* name, const char* caption, QGridLayout*& grid) {
-  auto* box = named<QGroupBox>(&form, name);
-  auto* layout = new QVBoxLayout(box);
-  layout->addWidget(label(box, caption));
+  const auto [box, layout] = captionFrame(&form, name, caption, Qt::Vertical);
   grid = new QGridLayout();
   layout->addLayout(grid);
   return box;
@@ -59,18 +32,15 @@ QGroupBox* buildTreadmillFrame(QtForm& form) {
   grid->addWidget(named<QRadioButton>(box, c::kTestA), 0, 0, 1, 2);
   grid->addWidget(named<QRadioButton>(box, c::kTestB), 1, 0, 1, 2);
   grid->addWidget(named<QRadioButton>(box, c::kTestC), 2, 0, 1, 2);
-  grid->addWidget(label(box, c::kTreadmillRateLabel), 3, 0);
-  grid->addWidget(entryBox(box, c::kTreadmillRate), 3, 1);
+  addEntryRow(grid, 3, box, c::kTreadmillRateLabel, c::kTreadmillRate, kEntryLength);
   return box;
 }
 
 QGroupBox* buildBicycleFrame(QtForm& form) {
   QGridLayout* grid = nullptr;
   QGroupBox* box = frame(form, c::kBicycleFrame, c::kBicycle, grid);
-  grid->addWidget(label(box, c::kBicycleRateLabel), 0, 0);
-  grid->addWidget(entryBox(box, c::kBicycleRate), 0, 1);
-  grid->addWidget(label(box, c::kLoadLabel), 1, 0);
-  grid->addWidget(entryBox(box, c::kLoad), 1, 1);
+  addEntryRow(grid, 0, box, c::kBicycleRateLabel, c::kBicycleRate, kEntryLength);
+  addEntryRow(grid, 1, box, c::kLoadLabel, c::kLoad, kEntryLength);
   auto* units = new QHBoxLayout();
   units->addWidget(named<QRadioButton>(box, c::kKpm));
   units->addWidget(named<QRadioButton>(box, c::kWatts));
@@ -81,10 +51,8 @@ QGroupBox* buildBicycleFrame(QtForm& form) {
 QGroupBox* buildBruceFrame(QtForm& form) {
   QGridLayout* grid = nullptr;
   QGroupBox* box = frame(form, c::kBruceFrame, c::kBruce, grid);
-  grid->addWidget(label(box, c::kBruceLevelLabel), 0, 0);
-  grid->addWidget(entryBox(box, c::kBruceLevel), 0, 1);
-  grid->addWidget(label(box, c::kBruceMinutesLabel), 1, 0);
-  grid->addWidget(entryBox(box, c::kBruceMinutes), 1, 1);
+  addEntryRow(grid, 0, box, c::kBruceLevelLabel, c::kBruceLevel, kEntryLength);
+  addEntryRow(grid, 1, box, c::kBruceMinutesLabel, c::kBruceMinutes, kEntryLength);
   return box;
 }
 
@@ -93,10 +61,7 @@ QVBoxLayout* buildEntryColumn(QtForm& form) {
   column->addWidget(buildTreadmillFrame(form));
   column->addWidget(buildBicycleFrame(form));
   column->addWidget(buildBruceFrame(form));
-  auto* vo2 = new QHBoxLayout();
-  vo2->addWidget(label(&form, c::kVo2MaxLabel), 1);
-  vo2->addWidget(entryBox(&form, c::kVo2Max));
-  column->addLayout(vo2);
+  column->addLayout(entryRow(&form, c::kVo2MaxLabel, c::kVo2Max, kEntryLength));
   column->addStretch();
   return column;
 }
@@ -116,8 +81,7 @@ QVBoxLayout* buildResultColumn(QtForm& form) {
   auto* grid = new QGridLayout(frameBox);
   int row = 0;
   for (const Result& result : results) {
-    grid->addWidget(label(frameBox, result.caption), row, 0);
-    grid->addWidget(resultBox(frameBox, result.box), row, 1);
+    addResultRow(grid, row, frameBox, result.caption, result.box);
     ++row;
   }
   column->addWidget(frameBox);
@@ -129,14 +93,6 @@ QVBoxLayout* buildResultColumn(QtForm& form) {
   return column;
 }
 
-// Typing (not setText from the logic) in box `name` calls the screen's handler.
-void onTyped(QtForm& form, const char* name, FitnessTestsScreen& screen,
-             void (FitnessTestsScreen::*handler)(std::string_view)) {
-  auto* edit = qobject_cast<QLineEdit*>(form.control(name));
-  QObject::connect(edit, &QLineEdit::textEdited, &form,
-                   [&screen, handler](const QString& text) { (screen.*handler)(fromQt(text)); });
-}
-
 }  // namespace
 
 void buildFitnessTestsWindow(QtForm& form) {
@@ -145,23 +101,18 @@ void buildFitnessTestsWindow(QtForm& form) {
   columns->addLayout(buildEntryColumn(form), 3);
   columns->addLayout(buildResultColumn(form), 2);
   layout->addLayout(columns, 1);
-  auto* buttons = new QHBoxLayout();
-  buttons->addWidget(named<QPushButton>(&form, c::kInfo));
-  buttons->addStretch();
-  for (const char* button : {c::kBackToExercise, c::kContinue, c::kReturnToStart}) {
-    buttons->addWidget(named<QPushButton>(&form, button));
-  }
-  layout->addLayout(buttons);
+  layout->addLayout(
+      buttonRow(&form, {c::kInfo}, {c::kBackToExercise, c::kContinue, c::kReturnToStart}));
 }
 
 void connectFitnessTestsWindow(QtForm& form, FitnessTestsScreen& screen) {
   using S = FitnessTestsScreen;
-  onTyped(form, c::kTreadmillRate, screen, &S::treadmillRateChanged);
-  onTyped(form, c::kBicycleRate, screen, &S::bicycleRateChanged);
-  onTyped(form, c::kLoad, screen, &S::loadChanged);
-  onTyped(form, c::kBruceLevel, screen, &S::bruceLevelChanged);
-  onTyped(form, c::kBruceMinutes, screen, &S::bruceMinutesChanged);
-  onTyped(form, c::kVo2Max, screen, &S::vo2MaxChanged);
+  onTextEdited(form, c::kTreadmillRate, screen, &S::treadmillRateChanged);
+  onTextEdited(form, c::kBicycleRate, screen, &S::bicycleRateChanged);
+  onTextEdited(form, c::kLoad, screen, &S::loadChanged);
+  onTextEdited(form, c::kBruceLevel, screen, &S::bruceLevelChanged);
+  onTextEdited(form, c::kBruceMinutes, screen, &S::bruceMinutesChanged);
+  onTextEdited(form, c::kVo2Max, screen, &S::vo2MaxChanged);
   onClick(form, c::kTestA, [&screen] { screen.testAClicked(); });
   onClick(form, c::kTestB, [&screen] { screen.testBClicked(); });
   onClick(form, c::kTestC, [&screen] { screen.testCClicked(); });

@@ -5,9 +5,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
+
+#include "ui/qt/widgets.h"
 
 namespace quorvel::ui {
 
@@ -15,45 +15,16 @@ namespace {
 
 namespace c = primary_entry_controls;
 
-template <typename Widget>
-Widget* named(QWidget* parent, const char* objectName) {
-  auto* widget = new Widget(parent);
-  widget->setObjectName(objectName);
-  return widget;
-}
-
-QLabel* label(QWidget* parent, const char* objectName) {
-  auto* l = named<QLabel>(parent, objectName);
-  l->setWordWrap(true);
-  return l;
-}
-
-QLabel* heading(QWidget* parent, const char* objectName) {
-  QLabel* l = label(parent, objectName);
-  QFont bold = l->font();
-  bold.setBold(true);
-  l->setFont(bold);
-  return l;
-}
-
-// A text box; `maxLength` is the width of the record member it fills (0: no limit).
-QLineEdit* box(QWidget* parent, const char* objectName, int maxLength = 0) {
-  auto* edit = named<QLineEdit>(parent, objectName);
-  if (maxLength > 0) edit->setMaxLength(maxLength);
-  return edit;
-}
-
-// One row of a grid: the caption, then its box.
+// A new row below the grid's last: the caption, then its box. `maxLength` is the
+// width of the record member the box fills.
 void addRow(QGridLayout* grid, QWidget* parent, const char* caption, const char* boxName,
-            int maxLength = 0) {
-  const int row = grid->rowCount();
-  grid->addWidget(label(parent, caption), row, 0);
-  grid->addWidget(box(parent, boxName, maxLength), row, 1);
+            int maxLength = kAnyLength) {
+  addEntryRow(grid, grid->rowCount(), parent, caption, boxName, maxLength);
 }
 
 QLayout* buildPerson(QtForm& form) {
   auto* grid = new QGridLayout();
-  grid->addWidget(heading(&form, c::kRequired), 0, 0, 1, 2);
+  grid->addWidget(bold(label(&form, c::kRequired)), 0, 0, 1, 2);
   addRow(grid, &form, c::kFirstNameLabel, c::kFirstName, 20);
   addRow(grid, &form, c::kLastNameLabel, c::kLastName, 20);
   addRow(grid, &form, c::kSexLabel, c::kSex);
@@ -62,8 +33,8 @@ QLayout* buildPerson(QtForm& form) {
   grid->addWidget(label(&form, c::kHeightLabel), row, 0, 1, 2);
   grid->addWidget(label(&form, c::kFeetInchesLabel), row + 1, 0, 1, 2);
   auto* height = new QHBoxLayout();
-  height->addWidget(box(&form, c::kFeet));
-  height->addWidget(box(&form, c::kInches));
+  height->addWidget(entryBox(&form, c::kFeet, kAnyLength));
+  height->addWidget(entryBox(&form, c::kInches, kAnyLength));
   grid->addLayout(height, row + 2, 0, 1, 2);
   addRow(grid, &form, c::kWeightLabel, c::kWeight);
   grid->setRowStretch(grid->rowCount(), 1);
@@ -72,12 +43,8 @@ QLayout* buildPerson(QtForm& form) {
 
 QLayout* buildSmoking(QtForm& form) {
   auto* column = new QVBoxLayout();
-  auto* frame = named<QGroupBox>(&form, c::kSmokingFrame);
-  auto* choice = new QHBoxLayout(frame);
-  choice->addWidget(label(frame, c::kEverSmokedLabel), 1);
-  choice->addWidget(named<QRadioButton>(frame, c::kSmokeYes));
-  choice->addWidget(named<QRadioButton>(frame, c::kSmokeNo));
-  column->addWidget(frame);
+  column->addWidget(optionFrame(&form, c::kSmokingFrame, c::kEverSmokedLabel,
+                                {c::kSmokeYes, c::kSmokeNo}, Qt::Horizontal));
   auto* grid = new QGridLayout();
   addRow(grid, &form, c::kCigarettesLabel, c::kCigarettes);
   addRow(grid, &form, c::kCigarsPipesLabel, c::kCigarsPipes);
@@ -106,26 +73,19 @@ QLayout* buildSurroundings(QtForm& form) {
 
 QLayout* buildAddress(QtForm& form) {
   auto* grid = new QGridLayout();
-  grid->addWidget(heading(&form, c::kOptional), 0, 0, 1, 4);
+  grid->addWidget(bold(label(&form, c::kOptional)), 0, 0, 1, 4);
   auto pair = [&](int row, int column, const char* caption, const char* boxName, int width) {
     grid->addWidget(label(&form, caption), row, column);
-    grid->addWidget(box(&form, boxName, width), row, column + 1);
+    grid->addWidget(entryBox(&form, boxName, width), row, column + 1);
   };
   pair(1, 0, c::kStreetLabel, c::kStreet, 30);
   pair(1, 2, c::kCityLabel, c::kCity, 20);
-  pair(2, 0, c::kStateLabel, c::kState, 0);  // longer codes are pointed out on "Continue"
+  pair(2, 0, c::kStateLabel, c::kState, kAnyLength);  // longer codes are pointed out on "Continue"
   pair(2, 2, c::kZipLabel, c::kZip, 12);
   pair(3, 0, c::kEmailLabel, c::kEmail, 25);
   pair(3, 2, c::kPhoneLabel, c::kPhone, 20);
   pair(4, 0, c::kCountryLabel, c::kCountry, 15);
   return grid;
-}
-
-void onTyping(QtForm& form, const char* name, PrimaryEntryScreen& screen,
-              void (PrimaryEntryScreen::*event)(std::string_view)) {
-  auto* edit = qobject_cast<QLineEdit*>(form.control(name));
-  QObject::connect(edit, &QLineEdit::textEdited, &form,
-                   [&screen, event](const QString& text) { (screen.*event)(fromQt(text)); });
 }
 
 }  // namespace
@@ -140,10 +100,7 @@ void buildPrimaryEntryWindow(QtForm& form) {
   layout->addSpacing(12);
   layout->addLayout(buildAddress(form));
   layout->addStretch();
-  auto* buttons = new QHBoxLayout();
-  buttons->addStretch();
-  buttons->addWidget(named<QPushButton>(&form, c::kContinue));
-  layout->addLayout(buttons);
+  layout->addLayout(buttonRow(&form, {}, {c::kContinue}));
 }
 
 void connectPrimaryEntryWindow(QtForm& form, PrimaryEntryScreen& screen) {
@@ -169,7 +126,7 @@ void connectPrimaryEntryWindow(QtForm& form, PrimaryEntryScreen& screen) {
       {c::kPhone, &S::phoneChanged},
       {c::kCountry, &S::countryChanged},
   };
-  for (const auto& [name, event] : boxes) onTyping(form, name, screen, event);
+  for (const auto& [name, event] : boxes) onTextEdited(form, name, screen, event);
   onClick(form, c::kSmokeYes, [&screen] { screen.smokeYesClicked(); });
   onClick(form, c::kSmokeNo, [&screen] { screen.smokeNoClicked(); });
   onClick(form, c::kContinue, [&screen] { screen.continueClicked(); });

@@ -8,18 +8,13 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "ui/qt/widgets.h"
+
 namespace quorvel::ui {
 
 namespace {
 
 namespace c = smoke_weight_controls;
-
-template <typename Widget>
-Widget* named(QWidget* parent, const char* objectName) {
-  auto* widget = new Widget(parent);
-  widget->setObjectName(objectName);
-  return widget;
-}
 
 }  // namespace
 
@@ -27,10 +22,7 @@ void buildSmokeWeightWindow(QtForm& form) {
   auto* layout = new QVBoxLayout(&form);
   auto* weight = new QHBoxLayout();
   weight->addWidget(named<QLabel>(&form, c::kChangeWeightLabel));
-  auto* box = named<QLineEdit>(&form, c::kWeight);
-  box->setMaxLength(6);
-  box->setMaximumWidth(120);
-  weight->addWidget(box);
+  weight->addWidget(narrowBox(&form, c::kWeight, 6, 120));
   weight->addWidget(named<QLabel>(&form, c::kPoundsLabel));
   weight->addStretch();
   layout->addLayout(weight);
@@ -50,9 +42,7 @@ void buildSmokeWeightWindow(QtForm& form) {
 }
 
 void connectSmokeWeightWindow(QtForm& form, SmokeWeightScreen& screen) {
-  auto* weight = qobject_cast<QLineEdit*>(form.control(c::kWeight));
-  QObject::connect(weight, &QLineEdit::textEdited, &form,
-                   [&screen](const QString& text) { screen.weightChanged(fromQt(text)); });
+  onTextEdited(form, c::kWeight, screen, &SmokeWeightScreen::weightChanged);
   onClick(form, c::kContinueSmoking, [&screen] { screen.continueSmokingClicked(); });
   onClick(form, c::kStopSmoking, [&screen] { screen.stopSmokingClicked(); });
   onClick(form, c::kComputeOutlook, [&screen] { screen.computeOutlookClicked(); });

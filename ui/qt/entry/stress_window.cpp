@@ -5,12 +5,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <map>
 #include <string>
 #include <utility>
+
+#include "ui/qt/widgets.h"
 
 namespace quorvel::ui {
 
@@ -19,20 +20,8 @@ namespace {
 namespace c = stress_controls;
 
 constexpr int kFrameColumns = 4;
-
-template <typename Widget>
-Widget* named(QWidget* parent, const char* objectName) {
-  auto* widget = new Widget(parent);
-  widget->setObjectName(objectName);
-  return widget;
-}
-
-QLineEdit* box(QWidget* parent, const char* objectName) {
-  auto* edit = named<QLineEdit>(parent, objectName);
-  edit->setMaxLength(4);
-  edit->setMaximumWidth(60);
-  return edit;
-}
+constexpr int kBoxLength = 4;  // miles in thousands, or a count of divorces
+constexpr int kBoxWidth = 60;  // pixels
 
 // The options of one question in a column of their own: option buttons are
 // exclusive among siblings, so two questions sharing a frame each get a column.
@@ -54,7 +43,7 @@ QGroupBox* divorceFrame(QtForm& form) {
   layout->addWidget(named<QRadioButton>(frame, c::kDivorcedNo), 1, 0);
   layout->addWidget(named<QRadioButton>(frame, c::kDivorcedYes), 2, 0);
   layout->addWidget(named<QLabel>(frame, c::kDivorceCountLabel), 1, 1);
-  layout->addWidget(box(frame, c::kDivorceCount), 2, 1);
+  layout->addWidget(narrowBox(frame, c::kDivorceCount, kBoxLength, kBoxWidth), 2, 1);
   layout->setRowStretch(3, 1);
   return frame;
 }
@@ -62,7 +51,7 @@ QGroupBox* divorceFrame(QtForm& form) {
 QHBoxLayout* milesRow(QtForm& form) {
   auto* row = new QHBoxLayout();
   row->addWidget(named<QLabel>(&form, c::kMilesLabel));
-  row->addWidget(box(&form, c::kMiles));
+  row->addWidget(narrowBox(&form, c::kMiles, kBoxLength, kBoxWidth));
   row->addWidget(named<QLabel>(&form, c::kThousands));
   row->addStretch();
   return row;
@@ -82,11 +71,8 @@ QGridLayout* buildFrames(QtForm& form) {
   for (const c::Question& question : c::kQuestions) {
     auto found = columnsOf.find(question.frame);
     if (found == columnsOf.end()) {
-      auto* frame = named<QGroupBox>(&form, question.frame);
-      auto* layout = new QVBoxLayout(frame);
-      auto* label = named<QLabel>(frame, question.captionLabel);
-      label->setWordWrap(true);
-      layout->addWidget(label);
+      const auto [frame, layout] =
+          captionFrame(&form, question.frame, question.captionLabel, Qt::Vertical);
       auto* columns = new QHBoxLayout();
       layout->addLayout(columns);
       found = columnsOf.emplace(question.frame, std::pair{frame, columns}).first;
@@ -99,24 +85,13 @@ QGridLayout* buildFrames(QtForm& form) {
   return grid;
 }
 
-template <typename Slot>
-void onEdit(QtForm& form, const char* name, Slot slot) {
-  auto* edit = qobject_cast<QLineEdit*>(form.control(name));
-  if (edit == nullptr) return;
-  QObject::connect(edit, &QLineEdit::textEdited, &form,
-                   [slot](const QString& text) { slot(fromQt(text)); });
-}
-
 }  // namespace
 
 void buildStressWindow(QtForm& form) {
   auto* layout = new QVBoxLayout(&form);
   layout->addLayout(buildFrames(form), 1);
   layout->addLayout(milesRow(form));
-  auto* buttons = new QHBoxLayout();
-  buttons->addStretch();
-  buttons->addWidget(named<QPushButton>(&form, c::kContinue));
-  layout->addLayout(buttons);
+  layout->addLayout(buttonRow(&form, {}, {c::kContinue}));
 }
 
 void connectStressWindow(QtForm& form, StressScreen& screen) {
@@ -128,9 +103,8 @@ void connectStressWindow(QtForm& form, StressScreen& screen) {
   }
   onClick(form, c::kDivorcedYes, [&screen] { screen.divorcedYesClicked(); });
   onClick(form, c::kDivorcedNo, [&screen] { screen.divorcedNoClicked(); });
-  onEdit(form, c::kMiles, [&screen](std::string_view text) { screen.milesChanged(text); });
-  onEdit(form, c::kDivorceCount,
-         [&screen](std::string_view text) { screen.divorceCountChanged(text); });
+  onTextEdited(form, c::kMiles, screen, &StressScreen::milesChanged);
+  onTextEdited(form, c::kDivorceCount, screen, &StressScreen::divorceCountChanged);
   onClick(form, c::kContinue, [&screen] { screen.continueClicked(); });
 }
 
