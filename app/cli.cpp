@@ -6,11 +6,22 @@
 #include <optional>
 #include <ostream>
 
+#include "diet/supplements.h"
+#include "engine/disease_names.h"
+#include "engine/forecast_results.h"
+#include "engine/life_table.h"
+#include "engine/rate_tables.h"
+#include "entry/body_size.h"
+#include "records/cp1252.h"
+#include "records/fixed_text.h"
 #include "records/user_record_format.h"
+#include "results/results_text.h"
+#include "shell/calories.h"
 #include "shell/data_folder.h"
 #include "shell/file_names.h"
 #include "shell/session.h"
 #include "shell/user_store.h"
+#include "ui/scripted_ui.h"
 
 namespace quorvel::cli {
 
@@ -22,6 +33,17 @@ struct Options {
   std::optional<std::string> dataDir;
   bool demo = false;
   int user = 0;
+};
+
+// What "forecast" is asked for: a user of the user file or one of the two
+// average people of the demo file.
+struct ForecastOptions {
+  std::optional<std::string> dataDir;
+  std::optional<int> user;
+  std::optional<std::string> demo;  // "man" or "woman"
+  std::optional<int> demoAge;
+  std::optional<int> ageAhead;
+  std::string format = "text";
 };
 
 // A failure meant for the person at the terminal.
@@ -67,18 +89,203 @@ nlohmann::ordered_json recordJson(const UserRecord& user) {
   return json;
 }
 
-void exportUser(const Options& options, const std::string& programPath, std::ostream& out) {
-  Session session = openSession(options, programPath);
+// Reads record `number` of the session's user file into CurrentUser.
+void openUserNumber(Session& session, int number) {
   const long count = userRecordCount(openUserFile(session).length());
-  if (options.user < 1 || options.user > count) {
-    throw CliError{"there is no user " + std::to_string(options.user) + "; the user file holds " +
+  if (number < 1 || number > count) {
+    throw CliError{"there is no user " + std::to_string(number) + "; the user file holds " +
                    std::to_string(count) + " record(s)"};
   }
-  session.CurrentUserNumber = options.user;
-  session.UserFileNumber = options.user;
+  session.CurrentUserNumber = number;
+  session.UserFileNumber = number;
   const Status status = OpenUser(session);
   if (!status.ok()) throw CliError{status.message()};
+}
+
+void exportUser(const Options& options, const std::string& programPath, std::ostream& out) {
+  Session session = openSession(options, programPath);
+  openUserNumber(session, options.user);
   out << recordJson(session.CurrentUser).dump(2) << '\n';
+}
+
+// ---- forecast ----
+
+constexpr int kDemoManRecord = 1;
+constexpr int kDemoWomanRecord = 2;
+
+bool hasRateTables(const fs::path& folder, bool female) {
+  return fs::exists(resolveDataFile(folder, deathRateFileName(female))) &&
+         fs::exists(resolveDataFile(folder, incidenceFileName(female)));
+}
+
+// The person to forecast, read as the selection screen reads a chosen user.
+Session openForecastSession(const ForecastOptions& options, const std::string& programPath) {
+  if (!options.user && !options.demo) throw CliError{"forecast needs --user N or --demo man|woman"};
+  const Options common{options.dataDir, options.demo.has_value(), options.user.value_or(0)};
+  Session session = openSession(common, programPath);
+  if (options.demo) session.DemoAge = static_cast<uint8_t>(options.demoAge.value_or(50));
+  const int number =
+      options.demo ? (*options.demo == "woman" ? kDemoWomanRecord : kDemoManRecord) : *options.user;
+  openUserNumber(session, number);
+  // The command line only reads: without a user number the forecast never
+  // writes back the genetic factors it estimates, as the program would.
+  session.CurrentUserNumber = 0;
+  // A data folder that the program has not prepared may lack the rate tables.
+  if (!hasRateTables(session.DataFolder, isFemaleRecord(session.CurrentUser))) {
+    session.DataFolder = findShippedDataFolder(fs::absolute(programPath));
+  }
+  return session;
+}
+
+// What "Compute Results from Data Entered " sets up before a forecast.
+void prepareForecastInputs(Session& session, const ForecastOptions& options) {
+  const UserRecord& user = session.CurrentUser;
+  if (user.weightLb > 0) computeBodySize(user, session.Body);
+  session.IsFemale = isFemaleRecord(user) ? 1 : 0;
+  setDiseaseNames(session, session.IsFemale != 0);
+  if (const auto basal = basalCalories(user)) session.BasalCalories = *basal;
+  session.AverageCalories = averageCalories(user, session.BasalCalories);
+  session.HasSupplements = recordHasSupplements(user) ? 1 : 0;
+  session.ComputeResultsPath = 0;  // no stored diet: the typical US diet
+  session.WhatIfMode = 0;
+  if (options.ageAhead) {
+    session.AgeAhead = static_cast<int16_t>(*options.ageAhead);
+    session.AgeAheadEdited = 1;
+  }
+}
+
+using Json = nlohmann::ordered_json;
+
+// Risks are fractions; a Single is written as its shortest text reads (0.123, not 0.12300000339).
+double fraction(float risk) {
+  return layout::detail::shortestDouble(risk);
+}
+double fraction(double risk) {
+  return risk;
+}
+
+template <typename T>
+Json riskOrNull(bool known, T risk) {
+  return known ? Json(fraction(risk)) : Json(nullptr);
+}
+
+// A pass records the risks to the age ahead only when it lives to that year.
+bool reachedAgeAhead(double medianDeathAge, int ageAhead) {
+  return medianDeathAge > ageAhead - 1;
+}
+
+std::string causeName(const Session& session, const Engine& engine, int cause) {
+  const auto i = static_cast<std::size_t>(cause);
+  const std::string& name =
+      engine.CauseNameList[i].empty() ? session.DiseaseNames[i] : engine.CauseNameList[i];
+  return cp1252ToUtf8(trimBlanks(name));
+}
+
+// The risks of causes first..last added up (deaths only of the causes that have them).
+Json riskSums(const Engine& e, int first, int last, bool now, bool good) {
+  double incidence = 0, death = 0, incidenceGood = 0, deathGood = 0, lifeCases = 0, lifeDeaths = 0;
+  for (int c = first; c <= last; ++c) {
+    const auto i = static_cast<std::size_t>(c);
+    incidence += fraction(e.IncidenceRiskNow[i]);
+    incidenceGood += fraction(e.IncidenceRiskGood[i]);
+    lifeCases += e.LifetimeIncidenceRiskNow[i];
+    if (c > kLastDeathCause) continue;
+    death += e.DeathRiskNow[i];
+    deathGood += e.DeathRiskGood[i];
+    lifeDeaths += e.LifetimeDeathRiskNow[i];
+  }
+  return Json{{"incidenceRiskToAhead", riskOrNull(now, incidence)},
+              {"deathRiskToAhead", riskOrNull(now, death)},
+              {"incidenceRiskGood", riskOrNull(good, incidenceGood)},
+              {"deathRiskGood", riskOrNull(good, deathGood)},
+              {"lifetimeIncidenceRisk", lifeCases},
+              {"lifetimeDeathRisk", lifeDeaths}};
+}
+
+Json forecastJson(const Session& s, const Engine& e) {
+  const bool now = reachedAgeAhead(e.MedianDeathAge, s.AgeAhead);
+  const bool good = reachedAgeAhead(e.MedianDeathAgeGood, s.AgeAhead);
+  Json causes = Json::array();
+  for (int c = 1; c <= kLastCause; ++c) {
+    const auto i = static_cast<std::size_t>(c);
+    const bool deaths = c <= kLastDeathCause;
+    causes.push_back(Json{{"cause", c},
+                          {"name", causeName(s, e, c)},
+                          {"incidenceRiskToAhead", riskOrNull(now, e.IncidenceRiskNow[i])},
+                          {"deathRiskToAhead", riskOrNull(now && deaths, e.DeathRiskNow[i])},
+                          {"incidenceRiskGood", riskOrNull(good, e.IncidenceRiskGood[i])},
+                          {"deathRiskGood", riskOrNull(good && deaths, e.DeathRiskGood[i])},
+                          {"lifetimeIncidenceRisk", e.LifetimeIncidenceRiskNow[i]},
+                          {"lifetimeDeathRisk", riskOrNull(deaths, e.LifetimeDeathRiskNow[i])}});
+  }
+  struct Group {
+    int number, first, last;
+  };
+  Json groups = Json::array();
+  for (const Group g : {Group{1, 1, 2}, Group{2, 3, 8}, Group{3, 1, kLastCause}}) {
+    Json group{{"group", g.number},
+               {"name", cp1252ToUtf8(trimBlanks(s.DiseaseGroupNames[g.number]))}};
+    group.update(riskSums(e, g.first, g.last, now, good));
+    groups.push_back(std::move(group));
+  }
+  return Json{{"medianDeathAge", fraction(e.MedianDeathAge)},
+              {"medianDeathAgeGood", fraction(e.MedianDeathAgeGood)},
+              {"medianAt110", e.MedianAt110Now},
+              {"wellDaysNow", e.WellDaysNow},
+              {"wellDaysGood", e.WellDaysGood},
+              {"ageAhead", s.AgeAhead},
+              {"ageNow", s.CurrentUser.ageNow},
+              {"sex", s.IsFemale ? "F" : "M"},
+              {"causes", std::move(causes)},
+              {"groups", std::move(groups)}};
+}
+
+// Runs the full forecast as the program does and prints the main results.
+// Messages the program would show in a box go to `err`. The exit code is 0
+// for a complete forecast; after an overflow the results as they stand are
+// printed and the code is 1.
+int forecast(const ForecastOptions& options, const std::string& programPath, std::ostream& out,
+             std::ostream& err) {
+  Session session = openForecastSession(options, programPath);
+  prepareForecastInputs(session, options);
+  Engine& engine = session.Forecast;
+  ui::ScriptedUi ui;
+  const ForecastOutcome outcome = calclife(session, engine, session.DietInUse, ui);
+  for (const ui::ScriptedUi::Shown& shown : ui.messages) {
+    err << "quorvel-cli: " << shown.text << '\n';
+  }
+  if (outcome.end == ForecastEnd::Failed) throw CliError{outcome.status.message()};
+  if (!outcome.hasResults()) return 1;
+  if (engine.GoodHabitsPassDone == 1) restoreWorkingCopies(session, engine);
+  if (options.format == "json") {
+    out << forecastJson(session, engine).dump(2) << '\n';
+  } else {
+    for (const std::string& line : mainResultsText(session, engine, DietHeading{})) {
+      out << cp1252ToUtf8(line) << '\n';
+    }
+  }
+  return outcome.end == ForecastEnd::Complete ? 0 : 1;
+}
+
+CLI::App* addForecastCommand(CLI::App& app, ForecastOptions& options) {
+  CLI::App* command =
+      app.add_subcommand("forecast", "Forecast one person: the main results of the program");
+  command->add_option("--data-dir", options.dataDir, "The data folder (default: as the program)");
+  CLI::Option* user =
+      command->add_option("--user", options.user, "The user's number (see 'users')");
+  CLI::Option* demo = command->add_option("--demo", options.demo, "An average person: man or woman")
+                          ->check(CLI::IsMember({"man", "woman"}));
+  user->excludes(demo);
+  command->add_option("--age", options.demoAge, "Age of the average person (default 50)")
+      ->needs(demo)
+      ->check(CLI::Range(11, 109));
+  command
+      ->add_option("--age-ahead", options.ageAhead,
+                   "Age up to which the risks are computed (default: by the present age)")
+      ->check(CLI::Range(1, 110));
+  command->add_option("--format", options.format, "text (the results screen) or json")
+      ->check(CLI::IsMember({"text", "json"}));
+  return command;
 }
 
 void addCommonOptions(CLI::App& command, Options& options) {
@@ -90,7 +297,7 @@ void addCommonOptions(CLI::App& command, Options& options) {
 
 int runCli(const std::vector<std::string>& args, const std::string& programPath, std::ostream& out,
            std::ostream& err) {
-  CLI::App app{"Quorvel from the command line: the users and their records."};
+  CLI::App app{"Quorvel from the command line: the users, their records and their forecasts."};
   app.name("quorvel-cli");
   app.require_subcommand(1, 1);
   Options options;
@@ -99,11 +306,14 @@ int runCli(const std::vector<std::string>& args, const std::string& programPath,
   CLI::App* exportCommand = app.add_subcommand("export", "Print one user's record as JSON");
   addCommonOptions(*exportCommand, options);
   exportCommand->add_option("--user", options.user, "The user's number (see 'users')")->required();
+  ForecastOptions forecastOptions;
+  CLI::App* forecastCommand = addForecastCommand(app, forecastOptions);
   std::vector<std::string> reversed(args.rbegin(), args.rend());
   try {
     app.parse(reversed);
     if (users->parsed()) listUsers(options, programPath, out);
     if (exportCommand->parsed()) exportUser(options, programPath, out);
+    if (forecastCommand->parsed()) return forecast(forecastOptions, programPath, out, err);
   } catch (const CLI::ParseError& e) {
     const int code = app.exit(e, out, err);
     return code == 0 ? 0 : 2;

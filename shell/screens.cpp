@@ -9,11 +9,13 @@ Screens::Screens(Session& session, ui::Ui& ui, FormProvider& forms)
       tour_(session, ui, forms.form(ScreenId::Tour), *this),
       selection_(session, ui, forms.form(ScreenId::UserSelection), *this, tour_),
       start_(session, ui, forms.form(ScreenId::Start), *this),
-      entry_(session, ui, forms, *this) {
+      entry_(session, ui, forms, *this),
+      results_(session, ui, forms.form(ScreenId::Results), *this, tour_, &entry_.smokeWeight) {
   add(ScreenId::Start, [this] { start_.load(); });
   add(ScreenId::UserSelection, [this] { selection_.prepareUserSelection(); });
   add(ScreenId::Tour, [this] { tour_.democalc(); });
   for (auto& [screen, prepare] : entry_.prepares()) add(screen, std::move(prepare));
+  add(ScreenId::Results, [this] { results_.prepare(); });
 }
 
 void Screens::add(ScreenId screen, std::function<void()> prepare) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "entry/entry_screens.h"
+#include "results/results_screen.h"
 #include "shell/form_provider.h"
 #include "shell/navigator.h"
 #include "shell/selection_screen.h"
@@ -29,6 +30,7 @@ class Screens : public Navigator {
   SelectionScreen& selection() { return selection_; }
   TourScreen& tour() { return tour_; }
   EntryScreens& entry() { return entry_; }
+  ResultsScreen& results() { return results_; }
 
   // Screens not in this build yet, in the order they were asked for.
   const std::vector<ScreenId>& unavailableOpened() const { return unavailableOpened_; }
@@ -44,6 +46,7 @@ class Screens : public Navigator {
   SelectionScreen selection_;
   StartScreen start_;
   EntryScreens entry_;
+  ResultsScreen results_;
   std::map<ScreenId, std::function<void()>> prepares_;
   std::vector<ScreenId> unavailableOpened_;
 };

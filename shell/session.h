@@ -10,6 +10,7 @@
 
 #include "diet/diet_state.h"
 #include "diet/food_library.h"
+#include "engine/engine.h"
 #include "entry/body_size.h"
 #include "records/user_record.h"
 
@@ -32,7 +33,7 @@ struct Session {
   int UserCount = 0;             // records in the open user file
   uint8_t IsFemale = 0;
   uint8_t WhatIfMode = 0;  // 1 while trying changes from the results: nothing is saved
-  int16_t BaselineWellDays = 0;
+  int32_t BaselineWellDays = 0;  // Well-Days reach about 33,600: more than an Integer holds
   uint8_t GroupRisksStored = 0;
   int16_t AgeAhead = 0;
   uint8_t AgeAheadEdited = 0;
@@ -50,6 +51,8 @@ struct Session {
   BodySize Body;  // average weight, relative weight and daily nutrient needs
   FoodLibrary Food;
   DietState Diet;
+  ForecastDiet DietInUse;  // the diet totals and counts the next forecast uses (zeros: none)
+  Engine Forecast;         // the forecast's state and results, kept between forecasts
 
   // The age the demo users take: DemoAge, or 50 when it is 10 or less.
   int effectiveDemoAge() const { return DemoAge <= 10 ? 50 : DemoAge; }

@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include "engine/rate_tables.h"
 #include "test_helpers.h"
 
 namespace quorvel {
@@ -73,6 +74,127 @@ TEST(Cli, BadInputGetsAMessageAndAFailureCode) {
     EXPECT_NE(run.code, 0) << c.says;
     EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "");
+  }
+}
+
+std::vector<std::string> outputLines(const std::string& out) {
+  std::vector<std::string> lines;
+  std::istringstream stream(out);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
+UserRecord forecastUser(int slot, const char* sex, int age) {
+  UserRecord user = makeUser(slot, "Ann", "One");
+  user.sexCode.assign(sex);
+  user.ageNow = static_cast<uint8_t>(age);
+  user.heightIn = 64;
+  user.weightLb = 140;
+  return user;
+}
+
+TEST(CliForecast, TextIsTheMainResultsScreen) {
+  TempFolder folder;  // no demo file and no rate tables: both come from the shipped data
+  const CliRun run = runCli({"forecast", "--demo", "man", "--data-dir", folder.path().string()});
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const std::vector<std::string> lines = outputLines(run.out);
+  ASSERT_EQ(lines.size(), 10u) << run.out;
+  EXPECT_EQ(lines[0],
+            "% RISKS of MAJOR DISEASE of a POPULATION of AGE 50 HAVING AVERAGE RISKS and HABITS "
+            "and GOOD HEALTH HABITS with TYPICAL US DIET");
+  EXPECT_EQ(lines[1], std::string(13, ' ') + "DURING 10 YEARS to AGE 60 FOR MEN of AGE 50");
+  EXPECT_EQ(lines[3], "  HEALTH CAUSE         % Disease % Death    % Disease % Death");
+  EXPECT_EQ(lines[4].substr(0, 14), " Heart Disease");
+  EXPECT_EQ(lines[7].substr(0, 18), " Cancer,All Causes");
+  EXPECT_EQ(lines[8].substr(0, 39), "Basic Risks and Habits provide a likely");
+  EXPECT_TRUE(folder.fileNames().empty());  // the command line writes nothing
+}
+
+TEST(CliForecast, JsonOfAnOlderAverageWoman) {
+  TempFolder folder;
+  const CliRun run = runCli({"forecast", "--demo", "woman", "--age", "70", "--age-ahead", "80",
+                             "--format", "json", "--data-dir", folder.path().string()});
+  ASSERT_EQ(run.code, 0) << run.err;
+  const nlohmann::json json = nlohmann::json::parse(run.out);
+  EXPECT_EQ(json["ageNow"], 70);
+  EXPECT_EQ(json["ageAhead"], 80);
+  EXPECT_EQ(json["sex"], "F");
+  EXPECT_GT(json["medianDeathAge"].get<double>(), 80);
+  EXPECT_LT(json["medianDeathAge"].get<double>(), 95);
+  EXPECT_GT(json["wellDaysNow"].get<double>(), 0);
+  ASSERT_EQ(json["causes"].size(), 19u);
+  EXPECT_EQ(json["causes"][4]["name"], "Breast Cancer");
+  EXPECT_EQ(json["causes"][6]["name"], "Genital Cancer");
+  for (const auto& cause : json["causes"]) {
+    const bool deaths = cause["cause"].get<int>() <= 17;
+    for (const char* key : {"incidenceRiskToAhead", "deathRiskToAhead", "incidenceRiskGood",
+                            "deathRiskGood", "lifetimeIncidenceRisk", "lifetimeDeathRisk"}) {
+      const bool deathKey = std::string(key).find("eath") != std::string::npos;
+      if (deathKey && !deaths) {
+        EXPECT_TRUE(cause[key].is_null()) << cause;
+        continue;
+      }
+      EXPECT_GE(cause[key].get<double>(), 0) << key << cause;
+      EXPECT_LE(cause[key].get<double>(), 1) << key << cause;
+    }
+  }
+  ASSERT_EQ(json["groups"].size(), 3u);
+  EXPECT_EQ(json["groups"][0]["name"], "Heart Dis & Stroke");
+  EXPECT_NEAR(json["groups"][0]["incidenceRiskToAhead"].get<double>(),
+              json["causes"][0]["incidenceRiskToAhead"].get<double>() +
+                  json["causes"][1]["incidenceRiskToAhead"].get<double>(),
+              1e-9);
+  EXPECT_EQ(json["groups"][2]["name"], "All Causes");
+}
+
+TEST(CliForecast, AUserOfTheUserFileIsOnlyRead) {
+  TempFolder folder;
+  testing::writeUserFile(folder.path(), {forecastUser(1, "F", 40)});
+  const std::string before = testing::readTextFile(folder / "LifeUserFile");
+  const CliRun run = runCli({"forecast", "--user", "1", "--data-dir", folder.path().string()});
+  ASSERT_EQ(run.code, 0) << run.err;
+  const std::vector<std::string> lines = outputLines(run.out);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_NE(lines[0].find("HAVING YOUR RISKS"), std::string::npos);
+  EXPECT_EQ(lines[1], std::string(12, ' ') + "DURING 10 YEARS to AGE 50 FOR WOMEN of AGE 40");
+  EXPECT_EQ(testing::readTextFile(folder / "LifeUserFile"), before);
+  EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"LifeUserFile"});
+}
+
+TEST(CliForecast, ProblemsGetAMessageAndAFailureCode) {
+  TempFolder folder;
+  UserRecord noHeight = forecastUser(2, "M", 40);
+  noHeight.heightIn = 0;
+  testing::writeUserFile(folder.path(), {forecastUser(1, "M", 40), noHeight});
+  const std::string dir = folder.path().string();
+  TempFolder damaged;  // rate tables of the wrong length
+  testing::writeUserFile(damaged.path(), {forecastUser(1, "M", 40)});
+  testing::writeTextFile(damaged / deathRateFileName(false), "short");
+  testing::writeTextFile(damaged / incidenceFileName(false), "short");
+  struct Case {
+    std::vector<std::string> args;
+    std::string says;
+  };
+  for (const Case& c : {
+           Case{{"forecast", "--user", "3", "--data-dir", dir}, "no user 3"},
+           Case{{"forecast", "--user", "2", "--data-dir", dir}, "height"},
+           Case{{"forecast", "--data-dir", dir}, "--user N or --demo man|woman"},
+           Case{{"forecast", "--demo", "child", "--data-dir", dir}, "--demo"},
+           Case{{"forecast", "--user", "1", "--demo", "man"}, "excludes"},
+           Case{{"forecast", "--user", "1", "--age", "60", "--data-dir", dir}, "--age"},
+           Case{{"forecast", "--user", "1", "--format", "xml", "--data-dir", dir}, "--format"},
+           Case{{"forecast", "--user", "1", "--age-ahead", "111", "--data-dir", dir},
+                "--age-ahead"},
+           Case{{"forecast", "--user", "1", "--age-ahead", "35", "--data-dir", dir},
+                "Age to Compute must be greater than present age"},
+           Case{{"forecast", "--user", "1", "--data-dir", damaged.path().string()}, "damaged"},
+           Case{{"forecast", "--user", "1", "--data-dir", dir + "/missing"}, "no user file"},
+       }) {
+    const CliRun run = runCli(c.args);
+    EXPECT_NE(run.code, 0) << c.says;
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << c.says << ": " << run.err;
+    EXPECT_EQ(run.out, "") << c.says;
   }
 }
 

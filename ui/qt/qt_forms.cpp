@@ -12,6 +12,7 @@
 #include "ui/qt/entry/primary_entry_window.h"
 #include "ui/qt/entry/smoke_weight_window.h"
 #include "ui/qt/entry/stress_window.h"
+#include "ui/qt/results_window.h"
 #include "ui/qt/shell_windows.h"
 
 namespace quorvel::ui {
@@ -53,6 +54,8 @@ const std::vector<WindowKind>& windowKinds() {
        [](QtForm& f, Screens& s) { connectStressWindow(f, s.entry().stress); }},
       {ScreenId::Cholesterol, "Form11CholesterolEntry", buildCholesterolWindow,
        [](QtForm& f, Screens& s) { connectCholesterolWindow(f, s.entry().cholesterol); }},
+      {ScreenId::Results, "Formquorvel3calc", buildResultsWindow,
+       [](QtForm& f, Screens& s) { connectResultsWindow(f, s.results()); }},
       {ScreenId::SmokeWeight, "Form9ASmokeweight", buildSmokeWeightWindow,
        [](QtForm& f, Screens& s) { connectSmokeWeightWindow(f, s.entry().smokeWeight); }},
   };

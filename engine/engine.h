@@ -1,0 +1,166 @@
+// Engine: the forecast's state between forecasts of one run. The average
+// rates, the working copies of the diet, the life table of the year in
+// progress, the snapshot at the present age that a what-if recomputation
+// starts from, and every result the result views read. Plain data: calclife
+// (life_table.h) and the risk-factor steps fill it; the views only read it.
+//
+// Per-cause arrays are indexed by cause number 1..19 (cause_arrays.h), per-age
+// arrays by the year of age 1..110; entry 0 is unused. Risks are fractions 0..1.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/cause_arrays.h"
+#include "engine/multipliers.h"
+#include "engine/rate_tables.h"
+#include "records/food_record.h"
+
+namespace quorvel {
+
+struct Session;
+
+inline constexpr int kFactorCount = 433;
+
+// One numbered share of the possible gain, with the text the views show beside it.
+struct FactorEntry {
+  float factorValue = 0;
+  std::string factorText;
+};
+
+// What the diet side hands to a forecast: the day totals of the diet in use and
+// the counts taken from its foods. A forecast without a diet passes zeros.
+struct ForecastDiet {
+  FoodRecord DietTotals;        // fat, carbohydrate and protein members in percent of calories
+  float DietDrinksPerWeek = 0;  // alcoholic drinks a week
+  int16_t DietCalories = 0;     // calories a day of the diet as entered
+  int16_t DietSugarTsp = 0;     // teaspoons of sugar a day
+};
+
+struct Engine {
+  // ---- Average rates of the last full forecast, for its sex. ----
+  AverageRates Rates;
+
+  // ---- Inputs and working copies of the forecast in progress. ----
+  ForecastDiet Diet;               // as handed over when the forecast began
+  FoodRecord SelectedFood;         // the working diet; the good-habits pass rewrites it
+  float DietDrinksPerWeek = 0;     // working drinks a week; the good-habits pass sets 5
+  float CalorieRatio = 0;          // DietCalories / AverageCalories; 0 until a diet is known
+  float BodyMassIndex = 0;         // weightLb / heightIn^2 x 703 (lb, in)
+  float FitnessSurplus = 0;        // CFR above the average of the present age
+  uint8_t GoodHabitsPassDone = 0;  // 0 in pass 1, 1 in the good-habits pass and after it
+  // First year of the pass in progress: 1 in pass 1 of a full forecast, ageNow + 1
+  // in the good-habits pass and in a recomputation. Steps that treat a full
+  // forecast's first pass differently test this (it agrees with WhatIfMode, also
+  // when a recomputation had to run in full).
+  int PassFirstAge = 1;
+  uint8_t ForecastHasSupplements = 0;  // HasSupplements when the forecast began
+  uint8_t ListAllMode = 0;             // results screen: 0 main view, 1 all-causes view
+
+  // ---- The year in progress. ----
+  PerCause<float> YearDeathRate{};  // chance of dying of the cause this year (1..17 used)
+  PerCause<float> YearIncidence{};  // chance of getting the disease this year
+  PerCause<float> SmokingMult{};    // smoking multipliers of this year, per cause
+  Multipliers Mult;
+
+  // ---- Running totals of the pass. ----
+  float Survival = 1;            // fraction of the population still alive
+  PerCause<double> CumDeaths{};  // sum over the years of YearDeathRate x Survival (1..17)
+  // Sum over the years of YearIncidence x Survival. Kept in double like
+  // CumDeaths: past 95, survival since birth is so small that a year's cases
+  // fall below the rounding step of a single-precision sum.
+  PerCause<double> CumIncidence{};
+  // Survival at the end of each year of the latest pass, 0 after its last year;
+  // the years up to ageNow are those of the full forecast.
+  PerAge<float> SurvivalByAge{};
+
+  // ---- Snapshot at the end of the year of ageNow (pass 1 of a full forecast). ----
+  float SurvivalAtNow = 0;
+  PerCause<double> CumDeathsAtNow{};
+  PerCause<double> CumIncidenceAtNow{};
+  float HalfSurvival =
+      0;  // 0.5 x SurvivalAtNow: the median death age is where Survival falls below it
+  PerCause<float> YearDeathRateAtNow{};
+  PerCause<float> YearIncidenceAtNow{};
+  Multipliers MultipliersAtNow;  // a recomputation starts its pass 1 from these
+  bool SnapshotTaken = false;
+  int SnapshotAgeNow = 0;  // whose snapshot it is: a recomputation for anyone else runs in full
+  bool SnapshotFemale = false;
+  int SnapshotUserNumber = 0;
+  uint8_t SnapshotDemoMode = 0;
+
+  // ---- Illness table of Well-Days, set at every full forecast for the sex. ----
+  PerCause<double> IllnessYears{};   // years ill per case
+  PerCause<double> IllnessWeight{};  // share of a day of illness that is lost
+
+  // ---- Results. ----
+  PerCause<float> IncidenceRiskToAhead{};        // ageNow to AgeAhead, of the pass just run
+  PerCause<double> DeathRiskToAhead{};           // 1..17
+  PerGroup<double> GroupIncidenceRiskToAhead{};  // 1: causes 1, 2; 2: causes 3..8; 3: 1..19
+  PerGroup<double> GroupDeathRiskToAhead{};      // 1: causes 1, 2; 2: causes 3..8; 3: 1..17
+  PerCause<float> IncidenceRiskNow{};            // copies after pass 1 (habits as entered)
+  PerCause<double> DeathRiskNow{};
+  PerCause<float> IncidenceRiskGood{};  // copies after pass 2 (good habits)
+  PerCause<double> DeathRiskGood{};
+  std::array<double, 3> HeartStrokeIncidenceNow{};  // 1 heart disease, 2 stroke
+  std::array<double, 3> HeartStrokeDeathNow{};
+  std::array<std::string, 3> HeartStrokeNames{};
+  std::array<double, 3> GroupIncidenceRiskNow{};  // groups 1 and 2 after pass 1
+  std::array<double, 3> GroupDeathRiskNow{};
+  PerCause<double> LifetimeIncidenceRisk{};     // ageNow to the median death age, pass just run
+  PerCause<double> LifetimeDeathRisk{};         // 1..17
+  PerCause<double> LifetimeIncidenceRiskNow{};  // copies after pass 1
+  PerCause<double> LifetimeDeathRiskNow{};
+  float MedianDeathAge = 0;      // pass 1
+  float MedianDeathAgeGood = 0;  // pass 2
+  // True when survival never fell below half by age 110: the median death age
+  // (and the age of the lifetime risks) was then taken as 110.
+  bool MedianAt110Now = false;
+  bool MedianAt110Good = false;
+  double WellDaysNow = 0;
+  int32_t WellDaysGood = 0;                // nearest whole number
+  int32_t DietWellDaysPotential = 0;       // part of the good-habits gain due to the diet
+  int32_t FirstDietWellDaysPotential = 0;  // the same, of the last forecast not comparing diets
+  PerCause<double> SickDays{};             // weighted days of illness of the last pass
+  PerCause<std::string> CauseNameList{};   // DiseaseNames after pass 1
+  std::array<float, 5>
+      FemaleFactorsAtAhead{};  // women at AgeAhead: 1 heart, 2 colon, 3 breast, 4 genital
+  // 1, 2: heart-and-stroke and cancer incidence to AgeAhead of the first forecast
+  // of the run (GroupRisksStored marks them); 3, 4: the same of the latest forecast.
+  std::array<double, 5> FirstGroupRisks{};
+  PerCause<uint8_t> HadDiseaseMark{};  // 1 for a disease the user has already had
+  // Cumulative chance, in percent, of getting the disease by the age the user had it.
+  float HeartRiskThenPct = 0;
+  float BreastRiskThenPct = 0;
+  float ProstateRiskThenPct = 0;
+  float GenitalRiskThenPct = 0;
+  float ColonRiskThenPct = 0;
+
+  // ---- Values of the risk-factor steps that the result views show. ----
+  std::array<float, 5> PillRiskFactors{};     // 1 genital, 2 colorectal, 3 breast, 4 all cancers
+  std::array<float, 5> ArteryNarrowingPct{};  // 1 at AgeAhead in pass 1, 2 in pass 2
+  float AirPollutionWellDays = 0;
+  float SecondhandSmokeWellDays = 0;
+  float SmokingAmount = 0;  // cigarette equivalents a day
+
+  // ---- Good habits and the shares of the possible gain (results/good_habits.h). ----
+  std::array<FactorEntry, kFactorCount + 1> FactorTable{};
+  PerCause<double> CauseWeight{};
+  double HeartStrokeShare = 0;
+  double CancerShare = 0;
+};
+
+// What a risk-factor step works on: the session (records, sex, modes, body
+// size), the engine, and the year of age being computed (for the steps run at
+// the start of a pass, the first year of that pass).
+struct StepContext {
+  Session& session;
+  Engine& engine;
+  int age = 0;
+};
+
+// The diet share of the possible gain (entry 380 of FactorTable), in percent.
+inline constexpr int kDietShareEntry = 380;
+
+}  // namespace quorvel

@@ -1,0 +1,158 @@
+#include "engine/forecast_results.h"
+
+#include <cmath>
+
+#include "engine/disease_names.h"
+#include "records/vb_number.h"
+#include "shell/session.h"
+
+namespace quorvel {
+
+namespace {
+
+// sqrt(SurvivalAtNow x Survival); when nobody is left, those alive at the present age.
+double riskDenominator(const Engine& e) {
+  const double d = std::sqrt(static_cast<double>(e.SurvivalAtNow) * e.Survival);
+  return d > 0 ? d : e.SurvivalAtNow;
+}
+
+void sumGroups(const PerCause<float>& incidence, const PerCause<double>& deaths,
+               PerGroup<double>& groupIncidence, PerGroup<double>& groupDeaths) {
+  groupIncidence.fill(0);
+  groupDeaths.fill(0);
+  for (int c = 1; c <= kLastCause; ++c) {
+    const int group = c <= cause::kStroke ? 1 : c <= cause::kOtherCancer ? 2 : 0;
+    if (group > 0) groupIncidence[group] += incidence[c];
+    groupIncidence[3] += incidence[c];
+    if (c > kLastDeathCause) continue;
+    if (group > 0) groupDeaths[group] += deaths[c];
+    groupDeaths[3] += deaths[c];
+  }
+}
+
+// The first forecast of a run keeps its heart-and-stroke and cancer risks; later ones are compared.
+void storeGroupRisks(Session& s, Engine& e) {
+  const int first = s.GroupRisksStored == 1 ? 3 : 1;
+  e.FirstGroupRisks[first] = e.GroupIncidenceRiskToAhead[1];
+  e.FirstGroupRisks[first + 1] = e.GroupIncidenceRiskToAhead[2];
+  if (first == 1) {
+    e.FirstGroupRisks[3] = 0;  // nothing to compare with yet
+    e.FirstGroupRisks[4] = 0;
+    s.GroupRisksStored = 1;
+  }
+}
+
+struct DiseaseHad {
+  uint8_t UserRecord::*age;
+  int cause;
+  float Engine::*riskThenPct;  // nullptr: only the mark
+};
+
+constexpr DiseaseHad kDiseasesHad[] = {
+    {&UserRecord::heartDiseaseAge, cause::kHeartDisease, &Engine::HeartRiskThenPct},
+    {&UserRecord::breastCancerAge, cause::kBreastCancer, &Engine::BreastRiskThenPct},
+    {&UserRecord::colonCancerAge, cause::kColorectalCancer, &Engine::ColonRiskThenPct},
+    {&UserRecord::prostateCancerAge, cause::kProstateOrGenitalCancer, &Engine::ProstateRiskThenPct},
+    {&UserRecord::femaleOrganCancerAge, cause::kProstateOrGenitalCancer,
+     &Engine::GenitalRiskThenPct},
+    {&UserRecord::otherCancerAge, cause::kOtherCancer, nullptr},
+    {&UserRecord::respiratoryDiseaseAge, cause::kRespiratoryDisease, nullptr},
+    {&UserRecord::nephritisAge, cause::kKidneyDisease, nullptr},
+    {&UserRecord::dementiaAge, cause::kDementia, nullptr},
+};
+
+int32_t nearestWhole(double x) {
+  return toLong(x).value_or(0);
+}
+
+}  // namespace
+
+double interpolatedMedianAge(int age, double previousSurvival, double survival,
+                             double halfSurvival) {
+  const double fall = previousSurvival - survival;
+  const double part = fall > 0 ? (previousSurvival - halfSurvival) / fall : 1;
+  return age - 1 + part;
+}
+
+void clearAheadRisks(Engine& e) {
+  e.IncidenceRiskToAhead.fill(0);
+  e.DeathRiskToAhead.fill(0);
+  e.GroupIncidenceRiskToAhead.fill(0);
+  e.GroupDeathRiskToAhead.fill(0);
+}
+
+void recordAheadRisks(Session& s, Engine& e, bool passOne) {
+  const double d = riskDenominator(e);
+  for (int c = 1; c <= kLastCause; ++c) {
+    e.IncidenceRiskToAhead[c] =
+        static_cast<float>((e.CumIncidence[c] - e.CumIncidenceAtNow[c]) / d);
+    if (c <= kLastDeathCause) e.DeathRiskToAhead[c] = (e.CumDeaths[c] - e.CumDeathsAtNow[c]) / d;
+  }
+  sumGroups(e.IncidenceRiskToAhead, e.DeathRiskToAhead, e.GroupIncidenceRiskToAhead,
+            e.GroupDeathRiskToAhead);
+  if (s.IsFemale) {
+    e.FemaleFactorsAtAhead = {0, e.Mult.HormoneHeartMult, e.Mult.HormoneColonMult,
+                              e.Mult.HormoneBreastMult, e.Mult.HormoneGenitalMult};
+  }
+  if (passOne) storeGroupRisks(s, e);
+}
+
+void recordLifetimeRisks(Engine& e) {
+  const double d = riskDenominator(e);
+  for (int c = 1; c <= kLastCause; ++c) {
+    e.LifetimeIncidenceRisk[c] = (e.CumIncidence[c] - e.CumIncidenceAtNow[c]) / d;
+    e.LifetimeDeathRisk[c] = c <= kLastDeathCause ? (e.CumDeaths[c] - e.CumDeathsAtNow[c]) / d : 0;
+  }
+}
+
+void recordMedian(Engine& e, double medianAge, bool at110, bool passOne) {
+  (passOne ? e.MedianDeathAge : e.MedianDeathAgeGood) = static_cast<float>(medianAge);
+  (passOne ? e.MedianAt110Now : e.MedianAt110Good) = at110;
+}
+
+void markHadDiseases(const UserRecord& user, Engine& e, int age) {
+  for (const DiseaseHad& had : kDiseasesHad) {
+    if (user.*had.age == 0 || user.*had.age != age) continue;
+    e.HadDiseaseMark[had.cause] = 1;
+    if (had.riskThenPct == nullptr) continue;
+    const double pct = e.Survival > 0 ? 100 * e.CumIncidence[had.cause] / e.Survival : 0;
+    e.*had.riskThenPct = static_cast<float>(pct);
+  }
+}
+
+void keepPassOneResults(Session& s, Engine& e, double wellDays) {
+  e.WellDaysNow = wellDays;
+  setDiseaseNames(s, s.IsFemale);
+  e.CauseNameList = s.DiseaseNames;
+  e.IncidenceRiskNow = e.IncidenceRiskToAhead;
+  e.DeathRiskNow = e.DeathRiskToAhead;
+  for (int k = 1; k <= 2; ++k) {
+    e.HeartStrokeIncidenceNow[k] = e.IncidenceRiskToAhead[k];
+    e.HeartStrokeDeathNow[k] = e.DeathRiskToAhead[k];
+    e.HeartStrokeNames[k] = s.DiseaseNames[k];
+    e.GroupIncidenceRiskNow[k] = e.GroupIncidenceRiskToAhead[k];
+    e.GroupDeathRiskNow[k] = e.GroupDeathRiskToAhead[k];
+  }
+  e.LifetimeIncidenceRiskNow = e.LifetimeIncidenceRisk;
+  e.LifetimeDeathRiskNow = e.LifetimeDeathRisk;
+}
+
+void keepGoodHabitsResults(Session& s, Engine& e, double wellDays) {
+  e.WellDaysGood = nearestWhole(wellDays);
+  e.IncidenceRiskGood = e.IncidenceRiskToAhead;
+  e.DeathRiskGood = e.DeathRiskToAhead;
+  setDiseaseNames(s, s.IsFemale);
+  const double dietSharePct = e.FactorTable[kDietShareEntry].factorValue;
+  e.DietWellDaysPotential =
+      nearestWhole(10 * (e.WellDaysGood - e.WellDaysNow) * dietSharePct * 0.001);
+  if (s.DietCompareMode == 0) e.FirstDietWellDaysPotential = e.DietWellDaysPotential;
+}
+
+void restoreWorkingCopies(Session& s, Engine& e) {
+  s.WorkingUser = s.CurrentUser;
+  e.SelectedFood = e.Diet.DietTotals;
+  e.DietDrinksPerWeek = e.Diet.DietDrinksPerWeek;
+  s.HasSupplements = e.ForecastHasSupplements;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,272 @@
+#include "results/results_screen.h"
+
+#include <optional>
+#include <utility>
+
+#include "engine/forecast_results.h"
+#include "engine/life_table.h"
+#include "entry/smoke_weight_screen.h"
+#include "entry/typed_entry.h"
+#include "records/vb_number.h"
+#include "ui/window_placement.h"
+
+namespace quorvel {
+
+namespace c = results_controls;
+
+namespace {
+
+// Shown in the main view and hidden in the all-causes view.
+constexpr const char* kMainViewControls[] = {c::kChangeAges, c::kAgeAhead,      c::kWeightSmoking,
+                                             c::kExercise,   c::kExploreHabits, c::kOtherFactors,
+                                             c::kHelpInfo,   c::kWellDaysNow,   c::kWellDaysGood};
+
+// Buttons to the diet, benefit, single-disease and help screens, which this
+// build does not have yet: hidden in every view until those screens join.
+constexpr const char* kButtonsWithoutScreens[] = {
+    c::kAnotherDiet,    c::kVsOtherDiet,   c::kValueFood, c::kValueSupplements, c::kDietAnalysis,
+    c::kMoreWellDays,   c::kHeartDiseases, c::kDiabetes,  c::kBreastCancer,     c::kColonCancer,
+    c::kProstateCancer, c::kLungCancer,    c::kDementia,  c::kMacular,          c::kMoreHelp};
+
+constexpr const char* kReturnCaption = "Return to Start Menu";
+
+}  // namespace
+
+ResultsScreen::ResultsScreen(Session& session, ui::Ui& ui, ui::FormView& form, Navigator& navigator,
+                             TourScreen& tour, const SmokeWeightScreen* weightChange)
+    : session_(session),
+      ui_(ui),
+      form_(form),
+      navigator_(navigator),
+      tour_(tour),
+      weightChange_(weightChange) {
+  form_.setTitle(kResultsWindowTitle);
+  form_.setText(c::kListAll, "List All Diseases");
+  form_.setText(c::kReturn, kReturnCaption);
+  form_.setText(c::kChangeAges, "Change Ages for Above Risk Estimates");
+  form_.setText(c::kAgeAheadLabel, "Enter Age Ahead to Compute New Risks");
+  form_.setText(c::kWeightSmoking, "Weight/Smoking");
+  form_.setText(c::kExercise, "Exercise/Fitness");
+  form_.setText(c::kFemaleFactors, " Female Factors");
+  form_.setText(c::kExploreHabits, "-- Explore Risks vs. Different Habits --");
+  form_.setText(c::kOtherFactors, "Change Other Factors");
+  form_.setText(c::kAnotherDiet, "Value Another Diet");
+  form_.setText(c::kVsOtherDiet, " Value Vs Other Diet");
+  form_.setText(c::kValueFood, "Health Value a Food");
+  form_.setText(c::kValueSupplements, "Value Supplements");
+  form_.setText(c::kDietAnalysis, "Diet Analysis");
+  form_.setText(c::kMoreWellDays, "Get More Well-Days!");
+  form_.setText(c::kHeartDiseases, "Heart Diseases");
+  form_.setText(c::kDiabetes, "Diabetes");
+  form_.setText(c::kBreastCancer, "Breast Cancer");
+  form_.setText(c::kColonCancer, "Colon etc. Cancer");
+  form_.setText(c::kProstateCancer, "Prostate Cancer");
+  form_.setText(c::kLungCancer, "Lung Cancer");
+  form_.setText(c::kDementia, "Dementia, Alzheimer");
+  form_.setText(c::kMacular, "Macular Degeneration");
+  form_.setText(c::kHelpInfo, "Help Info");
+  form_.setText(c::kMoreHelp, "More Help Info");
+  for (const char* button : kButtonsWithoutScreens) form_.setVisible(button, false);
+  form_.setVisible(c::kAgeAheadLabel, false);
+}
+
+void ResultsScreen::prepare() {
+  // The weight-and-smoking window hands back here either way; only "Compute
+  // Outlook Now" asks for a new forecast.
+  const bool backFromWeightChange = std::exchange(weightChangeOpen_, false);
+  if (backFromWeightChange && resultsShown_ && weightChange_ != nullptr &&
+      !weightChange_->recomputeRequested()) {
+    form_.show();
+    showResults();
+    return;
+  }
+  runForecast(Opened::ByAnotherScreen);
+}
+
+void ResultsScreen::runForecast(Opened opened) {
+  const bool whatIf = session_.WhatIfMode == 1;
+  if (opened == Opened::FromThisScreen) session_.SavedWindowState = ui::windowStateCode(form_);
+  const ForecastOutcome outcome = calclife(session_, session_.Forecast, session_.DietInUse, ui_);
+  if (outcome.end == ForecastEnd::Failed) {
+    ui_.message(outcome.status.message(), kMessageTitle);
+    if (opened == Opened::ByAnotherScreen) leaveForSelection();
+    return;
+  }
+  if (outcome.end == ForecastEnd::Refused) {
+    // The results on display stay, with the age ahead they were computed for.
+    const bool keep = resultsShown_ && (whatIf || opened == Opened::FromThisScreen);
+    if (keep) session_.AgeAhead = shownAgeAhead_;
+    if (!keep) leaveForSelection();
+    return;
+  }
+  if (opened == Opened::ByAnotherScreen) {
+    ui::applyWindowState(form_, session_.SavedWindowState, ui_.screenSize(), ui::kScreenFraction);
+  }
+  form_.setTitle(resultsWindowTitle(session_.CurrentUser.ageNow, whatIf));
+  shownAgeAhead_ = session_.AgeAhead;
+  sortButtonArmed_ = false;  // a new forecast opens in the main view
+  form_.setText(c::kReturn, kReturnCaption);
+  form_.show();
+  showResults();
+}
+
+void ResultsScreen::showResults() {
+  Engine& engine = session_.Forecast;
+  // A fresh forecast: undo the good-habits changes of the working copies.
+  if (engine.GoodHabitsPassDone == 1) restoreWorkingCopies(session_, engine);
+  showView();
+  const bool allCauses = engine.ListAllMode == 1;
+  // The diet screens will name the stored diet in use; until then none is.
+  form_.setText(c::kTitleLine, resultsTitleLine(session_, DietHeading{}));
+  const ResultsList list = resultsListLines(session_, engine, allCauses, sortMode_);
+  form_.setItems(c::kList, list.lines);
+  form_.setEnabled(c::kMoreWellDays, !list.seriousIllness);
+  resultsShown_ = true;
+  if (list.seriousIllness) {
+    form_.setText(c::kWellDaysNow, "");
+    form_.setText(c::kWellDaysGood, "");
+    return;
+  }
+  if (!allCauses) showWellDays();
+}
+
+void ResultsScreen::showWellDays() {
+  const Engine& engine = session_.Forecast;
+  const WellDaysLines lines =
+      wellDaysLines(engine.WellDaysNow, engine.WellDaysGood, session_.BaselineWellDays,
+                    session_.AgeAheadEdited != 0, session_.CurrentUser.ageNow);
+  form_.setText(c::kWellDaysNow, lines.first);
+  form_.setText(c::kWellDaysGood, lines.second);
+  if (lines.wellDaysChange) wellDaysChange_ = *lines.wellDaysChange;
+  session_.BaselineWellDays = nextBaselineWellDays(session_.BaselineWellDays, engine.WellDaysNow);
+}
+
+void ResultsScreen::showView() {
+  const bool mainView = session_.Forecast.ListAllMode == 0;
+  const bool female = session_.IsFemale != 0;
+  form_.setText(c::kListAll, mainView ? "List All Diseases" : "To Main Results");
+  for (const char* control : kMainViewControls) form_.setVisible(control, mainView);
+  form_.setVisible(c::kFemaleFactors, mainView && female);
+  form_.setVisible(c::kAgeAheadLabel, mainView && ageLabelShown_);
+  // The habits explored there are the women's factors: a heading only for men.
+  form_.setEnabled(c::kExploreHabits, female);
+  form_.setText(c::kWeightSmoking,
+                session_.CurrentUser.cigarettesPerDay == 0 ? "Weight" : "Weight/Smoking");
+  form_.setText(c::kProstateCancer, female ? "Genital Cancer" : "Prostate Cancer");
+  for (const char* button : kButtonsWithoutScreens) form_.setVisible(button, false);
+}
+
+void ResultsScreen::listAllClicked() {
+  Engine& engine = session_.Forecast;
+  form_.setText(c::kHelpInfo, "Information");
+  sortMode_ = ResultsSort::ByDisease;
+  if (engine.ListAllMode == 0) {
+    engine.ListAllMode = 1;
+    form_.setText(c::kReturn, "Sort on Death Rates");
+    sortButtonArmed_ = true;
+  } else {
+    engine.ListAllMode = 0;
+    form_.setText(c::kReturn, "Return to Start");
+    sortButtonArmed_ = false;
+  }
+  showResults();
+}
+
+void ResultsScreen::returnClicked() {
+  if (sortButtonArmed_) {
+    form_.setText(c::kReturn, kReturnCaption);
+    sortButtonArmed_ = false;
+    sortMode_ = ResultsSort::ByDeath;
+    showResults();
+    return;
+  }
+  tour_.hide();
+  session_.WhatIfMode = 0;
+  handOver(ScreenId::UserSelection, true);
+}
+
+void ResultsScreen::changeAgesClicked() {
+  if (session_.AgeAheadEdited != 1) {
+    ageLabelShown_ = true;
+    form_.setVisible(c::kAgeAheadLabel, true);
+    return;
+  }
+  session_.Forecast.GoodHabitsPassDone = 0;
+  session_.WhatIfMode = 1;
+  session_.GroupRisksStored = 0;
+  runForecast(Opened::FromThisScreen);
+  form_.setText(c::kChangeAges, "Change Age Ahead for Above Risk Estimates");
+  session_.AgeAheadEdited = 0;
+}
+
+void ResultsScreen::ageAheadChanged(std::string_view text) {
+  const double typed = Val(text);
+  if (typed > 15 && typed <= session_.CurrentUser.ageNow) {
+    ui_.message(kAgeAheadTooLowMessage, kMessageTitle);
+    return;
+  }
+  const std::optional<int16_t> age = typedValue<int16_t>(text);
+  if (!age || *age > kLastAge) {
+    ui_.message(kAgeAheadTooHighMessage, kMessageTitle);
+    form_.setText(c::kAgeAhead, "");
+    return;
+  }
+  session_.AgeAhead = *age;
+  session_.AgeAheadEdited = 1;
+  form_.setText(c::kChangeAges, "Compute Risk at Above Revised Ages");
+}
+
+void ResultsScreen::startWhatIf(bool clearPassFlag) {
+  if (clearPassFlag) session_.Forecast.GoodHabitsPassDone = 0;
+  session_.WhatIfMode = 1;
+}
+
+void ResultsScreen::handOver(ScreenId next, bool hideThis) {
+  session_.SavedWindowState = ui::windowStateCode(form_);
+  if (hideThis) form_.hide();
+  weightChangeOpen_ = next == ScreenId::SmokeWeight;
+  navigator_.open(next);
+}
+
+void ResultsScreen::leaveForSelection() {
+  form_.hide();
+  navigator_.open(ScreenId::UserSelection);
+}
+
+// The weight window opens beside the results, which stay on the screen.
+void ResultsScreen::weightSmokingClicked() {
+  startWhatIf(true);
+  handOver(ScreenId::SmokeWeight, false);
+}
+
+void ResultsScreen::exerciseClicked() {
+  startWhatIf(true);
+  handOver(ScreenId::Exercise, true);
+}
+
+void ResultsScreen::femaleFactorsClicked() {
+  startWhatIf(true);
+  handOver(ScreenId::Female, true);
+}
+
+void ResultsScreen::exploreHabitsClicked() {
+  if (session_.IsFemale == 0) return;
+  startWhatIf(false);
+  handOver(ScreenId::Female, true);
+}
+
+void ResultsScreen::otherFactorsClicked() {
+  startWhatIf(true);
+  handOver(ScreenId::OtherTests, true);
+}
+
+void ResultsScreen::helpInfoClicked() {
+  session_.HelpTourOn = 1;
+  session_.BaselineWellDays = 0;
+  session_.GroupRisksStored = 0;
+  session_.WhatIfMode = 1;
+  session_.SavedWindowState = ui::windowStateCode(form_);
+  tour_.trigger(4, true);
+}
+
+}  // namespace quorvel

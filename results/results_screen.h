@@ -1,0 +1,113 @@
+// The main results screen (Formquorvel3calc), where every forecast ends. It
+// runs the forecast when it is opened, then shows as a fixed-pitch list the
+// chances of getting and of dying of the major diseases to the age ahead,
+// with the habits now and with good habits, and under the list the future
+// Well-Days and what good habits could add. A second view lists all 19
+// causes, sorted. Its buttons try changes in what-if mode (nothing entered is
+// saved) on the entry screens, which open this screen again to recompute.
+#pragma once
+
+#include <string_view>
+
+#include "results/results_text.h"
+#include "shell/navigator.h"
+#include "shell/session.h"
+#include "shell/tour_screen.h"
+#include "ui/form_view.h"
+#include "ui/ui.h"
+
+namespace quorvel {
+
+class SmokeWeightScreen;
+
+namespace results_controls {
+inline constexpr const char* kTitleLine = "lblTitleLine";
+inline constexpr const char* kList = "lstResults";
+inline constexpr const char* kWellDaysNow = "lblWellDaysNow";
+inline constexpr const char* kWellDaysGood = "lblWellDaysGood";
+inline constexpr const char* kListAll = "cmdListAll";  // "List All Diseases" / "To Main Results"
+inline constexpr const char* kReturn = "cmdReturn";    // back to the start, or sort on deaths
+inline constexpr const char* kChangeAges = "cmdChangeAges";
+inline constexpr const char* kAgeAheadLabel = "lblAgeAhead";
+inline constexpr const char* kAgeAhead = "txtAgeAhead";
+inline constexpr const char* kWeightSmoking = "cmdWeightSmoking";
+inline constexpr const char* kExercise = "cmdExercise";
+inline constexpr const char* kFemaleFactors = "cmdFemaleFactors";
+inline constexpr const char* kExploreHabits = "cmdExploreHabits";  // shown as a clickable label
+inline constexpr const char* kOtherFactors = "cmdOtherFactors";
+inline constexpr const char* kHelpInfo = "cmdHelpInfo";
+// Buttons to the diet, benefit, single-disease and help screens.
+inline constexpr const char* kAnotherDiet = "cmdAnotherDiet";
+inline constexpr const char* kVsOtherDiet = "cmdVsOtherDiet";
+inline constexpr const char* kValueFood = "cmdValueFood";
+inline constexpr const char* kValueSupplements = "cmdValueSupplements";
+inline constexpr const char* kDietAnalysis = "cmdDietAnalysis";
+inline constexpr const char* kMoreWellDays = "cmdMoreWellDays";
+inline constexpr const char* kHeartDiseases = "cmdHeartDiseases";
+inline constexpr const char* kDiabetes = "cmdDiabetes";
+inline constexpr const char* kBreastCancer = "cmdBreastCancer";
+inline constexpr const char* kColonCancer = "cmdColonCancer";
+inline constexpr const char* kProstateCancer = "cmdProstateCancer";  // "Genital Cancer" for women
+inline constexpr const char* kLungCancer = "cmdLungCancer";
+inline constexpr const char* kDementia = "cmdDementia";
+inline constexpr const char* kMacular = "cmdMacular";
+inline constexpr const char* kMoreHelp = "cmdMoreHelp";
+}  // namespace results_controls
+
+inline constexpr const char* kAgeAheadTooLowMessage = "ERROR:  Age must be above present age";
+inline constexpr const char* kAgeAheadTooHighMessage =
+    "ERROR:  The forecast ends at age 110. Please enter an age ahead of 110 or less.";
+
+class ResultsScreen {
+ public:
+  // `weightChange` is the weight-and-smoking window this screen opens while it
+  // stays visible; when that window hands back without asking for a
+  // recomputation, the results are shown again as they are.
+  ResultsScreen(Session& session, ui::Ui& ui, ui::FormView& form, Navigator& navigator,
+                TourScreen& tour, const SmokeWeightScreen* weightChange = nullptr);
+
+  // Opening the screen: runs the forecast (calclife) and shows its results.
+  void prepare();
+  // Fills the list and the Well-Days lines from the finished forecast.
+  void showResults();
+
+  void listAllClicked();     // "List All Diseases" / "To Main Results"
+  void returnClicked();      // "Return to Start Menu" / "Sort on Death Rates"
+  void changeAgesClicked();  // "Change Ages for Above Risk Estimates"
+  void ageAheadChanged(std::string_view text);
+  void weightSmokingClicked();  // "Weight/Smoking"
+  void exerciseClicked();       // "Exercise/Fitness"
+  void femaleFactorsClicked();  // " Female Factors"
+  void exploreHabitsClicked();  // "-- Explore Risks vs. Different Habits --"
+  void otherFactorsClicked();   // "Change Other Factors"
+  void helpInfoClicked();       // "Help Info"
+
+  ResultsSort sortMode() const { return sortMode_; }
+  // Well-Days now less the baseline at the last display (0 without a baseline).
+  int32_t wellDaysChange() const { return wellDaysChange_; }
+
+ private:
+  enum class Opened { ByAnotherScreen, FromThisScreen };
+  void runForecast(Opened opened);
+  void showView();
+  void showWellDays();
+  void leaveForSelection();
+  void handOver(ScreenId next, bool hideThis);
+  void startWhatIf(bool clearPassFlag);
+
+  Session& session_;
+  ui::Ui& ui_;
+  ui::FormView& form_;
+  Navigator& navigator_;
+  TourScreen& tour_;
+  const SmokeWeightScreen* weightChange_;
+  ResultsSort sortMode_ = ResultsSort::CauseOrder;
+  bool sortButtonArmed_ = false;  // the return button sorts on death rates
+  bool ageLabelShown_ = false;
+  bool weightChangeOpen_ = false;  // the weight-and-smoking window was opened from here
+  bool resultsShown_ = false;      // a forecast of this run has been displayed
+  int16_t shownAgeAhead_ = 0;      // the age ahead of the last forecast shown
+  int32_t wellDaysChange_ = 0;
+};
+
+}  // namespace quorvel

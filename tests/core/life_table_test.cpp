@@ -1,0 +1,355 @@
+#include "engine/life_table.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "engine/forecast_results.h"
+#include "engine/well_days.h"
+#include "shell/session.h"
+#include "synthetic_rate_tables.h"
+#include "test_helpers.h"
+
+namespace quorvel {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempFolder;
+
+UserRecord forecastUser(const char* sex, int age) {
+  UserRecord user;
+  user.slotInUse = 1;
+  user.sexCode.assign(sex);
+  user.ageNow = static_cast<uint8_t>(age);
+  user.heightIn = 68;
+  user.weightLb = 160;
+  return user;
+}
+
+// Yearly deaths only from heart disease (1,000 per 100,000), twice as many new cases.
+void writeHeartOnlyTables(const fs::path& folder, bool female) {
+  testing::writeRateTables(
+      folder, female,
+      [](int) {
+        DeathRateRecord r;
+        r.heartDisease = 1000;
+        return r;
+      },
+      [](int) {
+        IncidenceRecord r;
+        r.cases[0] = 2000;
+        return r;
+      });
+}
+
+class LifeTable : public ::testing::Test {
+ protected:
+  LifeTable() {
+    session.DataFolder = folder.path();
+    session.CurrentUserNumber = 1;
+    session.AverageCalories = 2500;
+  }
+
+  ForecastOutcome run(const UserRecord& user) {
+    session.CurrentUser = user;
+    return run();
+  }
+  ForecastOutcome run() { return calclife(session, *engine, diet, ui); }
+
+  TempFolder folder;
+  Session session;
+  std::unique_ptr<Engine> engine = std::make_unique<Engine>();
+  ForecastDiet diet;
+  ui::ScriptedUi ui;
+};
+
+TEST(AgeAhead, DefaultsByPresentAgeAndCancersHad) {
+  struct Case {
+    int age;
+    uint8_t UserRecord::*cancer;
+    int ahead;
+  };
+  for (const Case& c :
+       {Case{18, nullptr, 38}, Case{39, nullptr, 59}, Case{40, nullptr, 50}, Case{69, nullptr, 79},
+        Case{70, nullptr, 75}, Case{80, nullptr, 85}, Case{81, nullptr, 84}, Case{90, nullptr, 93},
+        Case{91, nullptr, 93}, Case{99, nullptr, 101}, Case{100, nullptr, 101},
+        Case{109, nullptr, 110}, Case{30, &UserRecord::breastCancerAge, 35},
+        Case{85, &UserRecord::breastCancerAge, 88}, Case{95, &UserRecord::colonCancerAge, 100},
+        Case{60, &UserRecord::femaleOrganCancerAge, 65}, Case{30, &UserRecord::otherCancerAge, 35},
+        Case{107, &UserRecord::otherCancerAge, 110}}) {
+    UserRecord user = forecastUser("M", c.age);
+    if (c.cancer != nullptr) user.*c.cancer = 20;
+    EXPECT_EQ(defaultAgeAhead(user), c.ahead) << c.age;
+  }
+}
+
+TEST_F(LifeTable, TypedAgeAheadIsUsedOnceAndNeverBeyond110) {
+  testing::writeTypicalTables(folder.path());
+  session.AgeAheadEdited = 1;
+  session.AgeAhead = 150;
+  ASSERT_EQ(run(forecastUser("M", 50)).end, ForecastEnd::Complete);
+  EXPECT_EQ(session.AgeAhead, 110);
+  EXPECT_EQ(session.AgeAheadEdited, 0);
+
+  session.AgeAhead = 70;  // a recomputation keeps the age ahead it is given
+  ASSERT_EQ(run().end, ForecastEnd::Complete);
+  EXPECT_EQ(session.AgeAhead, 70);
+}
+
+TEST_F(LifeTable, RefusesAnAgeAheadNotAboveThePresentAge) {
+  testing::writeTypicalTables(folder.path());
+  session.AgeAheadEdited = 1;
+  session.AgeAhead = 50;
+  EXPECT_EQ(run(forecastUser("M", 50)).end, ForecastEnd::Refused);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, kAgeAheadMessage);
+  EXPECT_EQ(engine->MedianDeathAge, 0);  // nothing computed
+  EXPECT_EQ(session.WhatIfMode, 0);
+
+  // At 110 the life table has no year left to forecast.
+  EXPECT_EQ(run(forecastUser("F", 110)).end, ForecastEnd::Refused);
+  EXPECT_EQ(ui.messages.size(), 2u);
+}
+
+TEST_F(LifeTable, MissingHeightWeightOrAgeStopsBeforeAnyComputation) {
+  testing::writeTypicalTables(folder.path());
+  struct Case {
+    float height;
+    int16_t weight;
+    int age;
+    const char* says;
+  };
+  for (const Case& c : {Case{0, 160, 50, "height"}, Case{68, 0, 50, "weight"},
+                        Case{std::nanf(""), 160, 50, "height"}, Case{68, 160, 0, "present age"}}) {
+    UserRecord user = forecastUser("M", c.age);
+    user.heightIn = c.height;
+    user.weightLb = c.weight;
+    const ForecastOutcome outcome = run(user);
+    EXPECT_EQ(outcome.end, ForecastEnd::Failed);
+    EXPECT_FALSE(outcome.hasResults());
+    EXPECT_NE(outcome.status.message().find(c.says), std::string::npos) << outcome.status.message();
+  }
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_FALSE(engine->SnapshotTaken);
+  EXPECT_EQ(engine->BodyMassIndex, 0);
+}
+
+TEST_F(LifeTable, SexCodeFChoosesTheWomensTables) {
+  writeHeartOnlyTables(folder.path(), true);  // no men's tables at all
+  EXPECT_EQ(run(forecastUser("F", 50)).end, ForecastEnd::Complete);
+  EXPECT_EQ(session.IsFemale, 1);
+  for (const char* sex : {"M", " ", "f"}) {
+    session.WhatIfMode = 0;
+    const ForecastOutcome outcome = run(forecastUser(sex, 50));
+    EXPECT_EQ(outcome.end, ForecastEnd::Failed) << sex;
+    EXPECT_NE(outcome.status.message().find("adjdthrates02M is missing"), std::string::npos);
+  }
+  EXPECT_EQ(folder.fileNames(), (std::vector<std::string>{"adjdthrates02F", "incrates02F"}));
+}
+
+// With every multiplier 1 the first pass is the average person's chances,
+// conditional on being alive at the present age.
+TEST_F(LifeTable, PassOneReproducesTheAveragePerson) {
+  writeHeartOnlyTables(folder.path(), false);
+  ASSERT_EQ(run(forecastUser("M", 20)).end, ForecastEnd::Complete);
+  ASSERT_EQ(session.AgeAhead, 40);
+  // Deaths from 21 to 40 over sqrt(S20 x S40) with S = 0.99^age: (1 - 0.99^20) / 0.99^10.
+  EXPECT_NEAR(engine->DeathRiskNow[cause::kHeartDisease], 0.2013453, 2e-6);
+  EXPECT_NEAR(engine->IncidenceRiskNow[cause::kHeartDisease], 2 * 0.2013453, 4e-6);
+  EXPECT_EQ(engine->DeathRiskNow[cause::kStroke], 0);
+  EXPECT_DOUBLE_EQ(engine->GroupDeathRiskNow[1], engine->DeathRiskNow[cause::kHeartDisease]);
+  EXPECT_EQ(engine->GroupDeathRiskNow[2], 0);
+  EXPECT_NEAR(engine->SurvivalAtNow, std::pow(0.99, 20), 1e-6);
+  // Half of those alive at 20 are dead 68.97 years later.
+  EXPECT_NEAR(engine->MedianDeathAge, 20 + std::log(0.5) / std::log(0.99), 0.05);
+  EXPECT_FALSE(engine->MedianAt110Now);
+  EXPECT_GT(engine->IncidenceRiskNow[cause::kArthritis], 0);
+  EXPECT_EQ(engine->CauseNameList[7], "Prostate Cancer     ");
+  EXPECT_EQ(engine->IllnessYears[7], 8);
+}
+
+TEST(MedianDeathAge, InterpolatesWithinTheYear) {
+  // 0.52 alive at the end of 80, 0.46 at the end of 81, against a half of 0.5.
+  EXPECT_NEAR(interpolatedMedianAge(81, 0.52, 0.46, 0.5), 80.3333, 1e-4);
+  EXPECT_DOUBLE_EQ(interpolatedMedianAge(60, 0.5, 0.4, 0.5), 59);
+}
+
+TEST(WellDays, AreTheDaysLeftLessWeightedIllness) {
+  auto engine = std::make_unique<Engine>();
+  setIllnessTable(*engine, false);
+  // Everyone who gets a disease dies of it: no illness to subtract.
+  engine->LifetimeIncidenceRisk[cause::kStroke] = 0.3;
+  engine->LifetimeDeathRisk[cause::kStroke] = 0.3;
+  EXPECT_DOUBLE_EQ(computeWellDays(*engine, 80.5, 50), 365.25 * 30.5);
+
+  // Heart disease lasts 20 years but only 2 are left: 0.1 x 730.5 days x 0.5.
+  engine->LifetimeIncidenceRisk[cause::kHeartDisease] = 0.6;
+  engine->LifetimeDeathRisk[cause::kHeartDisease] = 0.1;
+  // Arthritis is never a cause of death: 0.15 x 730.5 x 0.2.
+  engine->LifetimeIncidenceRisk[cause::kArthritis] = 0.2;
+  engine->LifetimeDeathRisk[cause::kArthritis] = 0.9;  // ignored
+  EXPECT_NEAR(computeWellDays(*engine, 52, 50), 730.5 - 36.525 - 21.915, 1e-9);
+  EXPECT_NEAR(engine->SickDays[cause::kHeartDisease], 36.525, 1e-9);
+
+  setIllnessTable(*engine, true);
+  EXPECT_EQ(engine->IllnessYears[cause::kProstateOrGenitalCancer], 12);
+  EXPECT_EQ(engine->IllnessWeight[cause::kProstateOrGenitalCancer], 0.5);
+}
+
+// The results a recomputation must reproduce.
+struct Snapshot {
+  float median, medianGood, survivalAtNow;
+  double wellDays;
+  int32_t wellDaysGood;
+  PerCause<float> incidenceNow, incidenceGood;
+  PerCause<double> cumIncidenceAtNow, deathNow, deathGood, lifetime, sickDays;
+  bool operator==(const Snapshot&) const = default;
+};
+
+Snapshot resultsOf(const Engine& e) {
+  return {e.MedianDeathAge,
+          e.MedianDeathAgeGood,
+          e.SurvivalAtNow,
+          e.WellDaysNow,
+          e.WellDaysGood,
+          e.IncidenceRiskNow,
+          e.IncidenceRiskGood,
+          e.CumIncidenceAtNow,
+          e.DeathRiskNow,
+          e.DeathRiskGood,
+          e.LifetimeIncidenceRiskNow,
+          e.SickDays};
+}
+
+TEST_F(LifeTable, RecomputationKeepsThePastAndRepeatsItself) {
+  testing::writeTypicalTables(folder.path());
+  diet.DietDrinksPerWeek = 10;
+  ASSERT_EQ(run(forecastUser("F", 50)).end, ForecastEnd::Complete);
+  EXPECT_EQ(session.WhatIfMode, 1);  // later forecasts of this user are recomputations
+  EXPECT_EQ(engine->GoodHabitsPassDone, 1);
+  ASSERT_TRUE(engine->SnapshotTaken);
+
+  // A recomputation reuses the rates of the full forecast: the tables are not read again.
+  for (const char* table : {"adjdthrates02F", "incrates02F"}) fs::remove(folder / table);
+  engine->DietDrinksPerWeek = 0;  // as a display that cleared it would leave it
+  ASSERT_EQ(run().end, ForecastEnd::Complete);
+  const Snapshot first = resultsOf(*engine);
+  EXPECT_EQ(engine->DietDrinksPerWeek, 10);  // the diet's drinks, not 0
+  ASSERT_EQ(run().end, ForecastEnd::Complete);
+  EXPECT_EQ(resultsOf(*engine), first);
+  EXPECT_TRUE(ui.messages.empty());
+
+  // Another person cannot use this snapshot: the forecast runs in full and needs the tables.
+  EXPECT_EQ(run(forecastUser("F", 51)).end, ForecastEnd::Failed);
+}
+
+TEST_F(LifeTable, MarksDiseasesAlreadyHadAndKeepsThemWhenRecomputing) {
+  writeHeartOnlyTables(folder.path(), false);
+  UserRecord user = forecastUser("M", 50);
+  user.heartDiseaseAge = 40;
+  user.otherCancerAge = 45;
+  ASSERT_EQ(run(user).end, ForecastEnd::Complete);
+  EXPECT_EQ(session.AgeAhead, 55);  // five years after a cancer
+  for (int c = 1; c <= kLastCause; ++c) {
+    const bool had = c == cause::kHeartDisease || c == cause::kOtherCancer;
+    EXPECT_EQ(engine->HadDiseaseMark[c], had ? 1 : 0) << c;
+  }
+  // A heart attack already had raises heart disease 2.75 times in every year:
+  // deaths 0.0275 a year, cases twice that. By 40: 0.055 x (1 - q^40) / 0.0275
+  // cases over q^40 survivors, q = 0.9725, in percent (repeat cases included).
+  const double q40 = std::pow(0.9725, 40);
+  EXPECT_NEAR(engine->HeartRiskThenPct, 100 * 2 * (1 - q40) / q40, 2e-2);
+
+  ASSERT_EQ(run().end, ForecastEnd::Complete);
+  EXPECT_EQ(engine->HadDiseaseMark[cause::kHeartDisease], 1);
+  EXPECT_EQ(engine->HadDiseaseMark[cause::kOtherCancer], 1);
+}
+
+TEST_F(LifeTable, WithoutAMedianBy110TheMedianIs110) {
+  testing::writeRateTables(
+      folder.path(), false, [](int) { return DeathRateRecord{}; },
+      [](int) { return IncidenceRecord{}; });
+  ASSERT_EQ(run(forecastUser("M", 30)).end, ForecastEnd::Complete);
+  EXPECT_EQ(engine->MedianDeathAge, 110);
+  EXPECT_EQ(engine->MedianDeathAgeGood, 110);
+  EXPECT_TRUE(engine->MedianAt110Now);
+  EXPECT_TRUE(engine->MedianAt110Good);
+  // Lifetime risks are taken at 110: arthritis and macular degeneration still come.
+  EXPECT_GT(engine->LifetimeIncidenceRiskNow[cause::kArthritis], 0.2);
+  EXPECT_GT(engine->LifetimeIncidenceRiskNow[cause::kMacularDegeneration], 0.1);
+  EXPECT_LT(engine->WellDaysNow, 365.25 * 80);
+  EXPECT_GT(engine->WellDaysNow, 365.25 * 70);
+}
+
+// Multipliers so large that a year's deaths exceed the survivors (or are not a
+// number) stop the forecast with the overflow message; the results stand.
+TEST_F(LifeTable, SurvivalBelowZeroOrNotANumberShowsTheOverflowMessage) {
+  testing::writeTypicalTables(folder.path());
+  ASSERT_EQ(run(forecastUser("F", 50)).end, ForecastEnd::Complete);
+  const float median = engine->MedianDeathAge;
+  for (const float huge : {1e4f, std::nanf("")}) {
+    engine->MultipliersAtNow.CholGeneticMult = huge;  // a recomputation starts from these
+    const ForecastOutcome outcome = run();
+    EXPECT_EQ(outcome.end, ForecastEnd::Overflow);
+    EXPECT_TRUE(outcome.hasResults());
+    EXPECT_EQ(engine->MedianDeathAge, median);  // as it stood
+  }
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[0].text, kOverflowMessage);
+  EXPECT_EQ(engine->GoodHabitsPassDone, 0);
+}
+
+TEST_F(LifeTable, CalorieRatioCountsAsOneWithoutAnAverage) {
+  testing::writeTypicalTables(folder.path());
+  struct Case {
+    int16_t dietCalories, averageCalories;
+    float ratio;
+  };
+  for (const Case& c : {Case{2000, 2500, 0.8f}, Case{2000, 0, 1}, Case{0, 2500, 1}}) {
+    session.WhatIfMode = 0;
+    session.AverageCalories = c.averageCalories;
+    diet.DietCalories = c.dietCalories;
+    ASSERT_EQ(run(forecastUser("M", 40)).end, ForecastEnd::Complete);
+    EXPECT_FLOAT_EQ(engine->CalorieRatio, c.ratio) << c.dietCalories << " " << c.averageCalories;
+  }
+}
+
+TEST_F(LifeTable, SupplementsCountOnlyWhenTakenAndTheWorkingCopiesAreRestored) {
+  testing::writeTypicalTables(folder.path());
+  UserRecord user = forecastUser("F", 60);
+  user.suppCalciumMg = 500;
+  user.suppLuteinMg = 6;
+  diet.DietTotals.calciumMg = 700;
+  ASSERT_EQ(run(user).end, ForecastEnd::Complete);
+  EXPECT_EQ(session.WorkingUser.suppCalciumMg, 0);
+  EXPECT_EQ(session.WorkingUser.suppLuteinMg, 0);
+  EXPECT_EQ(session.WorkingUser.menopauseAge, 50);  // the engine's default when not entered
+  EXPECT_EQ(engine->SelectedFood.calciumMg, 700);
+
+  restoreWorkingCopies(session, *engine);
+  EXPECT_EQ(session.WorkingUser, session.CurrentUser);
+  EXPECT_EQ(session.HasSupplements, 0);
+
+  session.HasSupplements = 1;
+  ASSERT_EQ(run().end, ForecastEnd::Complete);
+  EXPECT_EQ(session.WorkingUser.suppCalciumMg, 500);
+}
+
+TEST_F(LifeTable, TheFirstForecastsGroupRisksAreKeptForComparison) {
+  testing::writeTypicalTables(folder.path());
+  ASSERT_EQ(run(forecastUser("M", 45)).end, ForecastEnd::Complete);
+  EXPECT_EQ(session.GroupRisksStored, 1);
+  EXPECT_DOUBLE_EQ(engine->FirstGroupRisks[1], engine->GroupIncidenceRiskNow[1]);
+  EXPECT_DOUBLE_EQ(engine->FirstGroupRisks[2], engine->GroupIncidenceRiskNow[2]);
+  EXPECT_EQ(engine->FirstGroupRisks[3], 0);
+  EXPECT_GT(engine->FirstGroupRisks[2], 0);
+
+  session.AgeAhead = 65;
+  ASSERT_EQ(run().end, ForecastEnd::Complete);
+  EXPECT_DOUBLE_EQ(engine->FirstGroupRisks[3], engine->GroupIncidenceRiskNow[1]);
+  EXPECT_GT(engine->FirstGroupRisks[3], engine->FirstGroupRisks[1]);  // twenty years, not ten
+}
+
+}  // namespace
+}  // namespace quorvel

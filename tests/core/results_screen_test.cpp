@@ -1,0 +1,315 @@
+// The main results screen driven as a person would: forecasts of the two
+// average people on the shipped rate tables, the age-ahead box, the views and
+// the buttons that try changes.
+#include "results/results_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "engine/life_table.h"
+#include "engine/rate_tables.h"
+#include "entry/smoke_weight_screen.h"
+#include "shell/user_store.h"
+#include "test_helpers.h"
+#include "ui/scripted_ui.h"
+
+namespace quorvel {
+namespace {
+
+namespace fs = std::filesystem;
+namespace c = results_controls;
+
+constexpr int kDemoMan = 1;
+constexpr int kDemoWoman = 2;
+
+// Copies the rate tables the build made into `folder`.
+void installRateTables(const fs::path& folder) {
+  for (const bool female : {false, true}) {
+    for (const std::string& name : {deathRateFileName(female), incidenceFileName(female)}) {
+      fs::copy_file(fs::path(QUORVEL_TEST_SHARE_DIR) / name, folder / name,
+                    fs::copy_options::overwrite_existing);
+    }
+  }
+}
+
+class ResultsScreenTest : public ::testing::Test {
+ protected:
+  ResultsScreenTest() {
+    session.DataFolder = folder.path();
+    installRateTables(folder.path());
+    testing::installDemoFile(folder.path());
+  }
+
+  // The selection screen's choice of an average person, as a new start.
+  void chooseDemo(int record) {
+    session.DemoMode = 1;
+    session.WhatIfMode = 0;
+    session.CurrentUserNumber = record;
+    ASSERT_TRUE(OpenUser(session).ok());
+  }
+
+  void forecastDemo(int record) {
+    chooseDemo(record);
+    screen.prepare();
+    ASSERT_TRUE(ui.messages.empty()) << ui.messages.front().text;
+  }
+
+  void typeAgeAhead(std::string_view text) {
+    form.setText(c::kAgeAhead, text);
+    screen.ageAheadChanged(text);
+  }
+
+  std::vector<std::string> list() const { return form.items(c::kList); }
+
+  testing::TempFolder folder;
+  Session session;
+  ui::ScriptedUi ui;
+  ui::FakeForm form;
+  ui::FakeForm tourForm;
+  ui::FakeForm weightForm;
+  testing::RecordingNavigator navigator;
+  TourScreen tour{session, ui, tourForm, navigator};
+  SmokeWeightScreen weightChange{session, ui, weightForm, navigator};
+  ResultsScreen screen{session, ui, form, navigator, tour, &weightChange};
+};
+
+// Buttons to screens this build does not have yet.
+constexpr const char* kHiddenButtons[] = {
+    c::kAnotherDiet,    c::kVsOtherDiet,   c::kValueFood, c::kValueSupplements, c::kDietAnalysis,
+    c::kMoreWellDays,   c::kHeartDiseases, c::kDiabetes,  c::kBreastCancer,     c::kColonCancer,
+    c::kProstateCancer, c::kLungCancer,    c::kDementia,  c::kMacular,          c::kMoreHelp};
+
+TEST_F(ResultsScreenTest, TheAveragePeopleGetAPlausibleForecast) {
+  for (const int record : {kDemoMan, kDemoWoman}) {
+    const bool woman = record == kDemoWoman;
+    session.BaselineWellDays = 0;  // each is the first forecast of a run
+    session.GroupRisksStored = 0;
+    forecastDemo(record);
+    const Engine& e = session.Forecast;
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.title(), "MAIN RESULTS from QUORVEL #3");
+    EXPECT_GT(e.MedianDeathAge, 75);
+    EXPECT_LT(e.MedianDeathAge, 90);
+    EXPECT_GE(e.MedianDeathAgeGood, e.MedianDeathAge - 0.01);  // good habits never shorten life
+    for (int cause = 1; cause <= kLastCause; ++cause) {
+      for (const double risk :
+           {static_cast<double>(e.IncidenceRiskNow[cause]), e.DeathRiskNow[cause],
+            static_cast<double>(e.IncidenceRiskGood[cause]), e.DeathRiskGood[cause],
+            e.LifetimeIncidenceRiskNow[cause], e.LifetimeDeathRiskNow[cause]}) {
+        EXPECT_GE(risk, 0) << "cause " << cause;
+        EXPECT_LE(risk, 1) << "cause " << cause;
+      }
+    }
+    EXPECT_GT(e.WellDaysNow, 365.25 * 10);
+    EXPECT_LT(e.WellDaysNow, 365.25 * (e.MedianDeathAge - 50) + 1);
+
+    const std::vector<std::string> lines = list();
+    ASSERT_EQ(lines.size(), 7u);  // first forecast of the run: no change lines
+    EXPECT_EQ(lines[0], std::string(woman ? 12 : 13, ' ') + "DURING 10 YEARS to AGE 60 FOR " +
+                            (woman ? "WOMEN" : "MEN") + " of AGE 50");
+    EXPECT_EQ(lines[1].substr(21), "AVERAGE HEALTH RISKS  RISKS at GOOD HABITS");
+    EXPECT_EQ(lines[3].substr(0, 14), " Heart Disease");
+    EXPECT_EQ(lines[6].substr(0, 18), " Cancer,All Causes");
+    EXPECT_EQ(form.text(c::kTitleLine).substr(0, 58),
+              "% RISKS of MAJOR DISEASE of a POPULATION of AGE 50 HAVING ");
+    EXPECT_EQ(form.text(c::kWellDaysNow).substr(0, 39), "Basic Risks and Habits provide a likely");
+    EXPECT_EQ(session.BaselineWellDays, std::lround(e.WellDaysNow));
+
+    EXPECT_EQ(form.visible(c::kFemaleFactors), woman);
+    EXPECT_EQ(form.text(c::kProstateCancer), woman ? "Genital Cancer" : "Prostate Cancer");
+    for (const char* button : kHiddenButtons) EXPECT_FALSE(form.visible(button)) << button;
+    EXPECT_TRUE(form.visible(c::kWeightSmoking));
+    EXPECT_TRUE(form.visible(c::kAgeAhead));
+  }
+}
+
+TEST_F(ResultsScreenTest, ARecomputationIsTitledAsAChangeAndComparedWithTheBaseline) {
+  forecastDemo(kDemoMan);
+  screen.exerciseClicked();
+  EXPECT_EQ(session.WhatIfMode, 1);
+  screen.prepare();  // the exercise screen returns with no change
+  EXPECT_EQ(form.title(), " 50DIET or HABIT CHANGE at AGE            MAIN RESULTS from QUORVEL #3");
+  const std::string first = form.text(c::kWellDaysNow);
+  EXPECT_EQ(first.substr(first.find(".  ") + 3),
+            "        Difference from Initial Entry is Not Significant");
+  EXPECT_EQ(screen.wellDaysChange(), 0);
+}
+
+TEST_F(ResultsScreenTest, AForecastThatCannotStartReturnsToTheSelection) {
+  chooseDemo(kDemoMan);
+  fs::remove(folder / deathRateFileName(false));
+  form.show();  // the navigator shows the screen before preparing it
+  screen.prepare();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].text.find("missing"), std::string::npos) << ui.messages[0].text;
+  EXPECT_EQ(navigator.opened, std::vector<ScreenId>{ScreenId::UserSelection});
+  EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(ResultsScreenTest, AgeAheadBox) {
+  forecastDemo(kDemoMan);
+  const std::vector<std::string> before = list();
+
+  typeAgeAhead("45");
+  EXPECT_EQ(ui.messages.back().text, "ERROR:  Age must be above present age");
+  EXPECT_EQ(session.AgeAhead, 60);
+  typeAgeAhead("150");
+  EXPECT_EQ(ui.messages.back().text, kAgeAheadTooHighMessage);
+  EXPECT_EQ(form.text(c::kAgeAhead), "");
+  EXPECT_EQ(session.AgeAhead, 60);
+
+  // 12 passes the box (the test starts above 15) but the forecast refuses it.
+  ui.messages.clear();
+  typeAgeAhead("12");
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(session.AgeAhead, 12);
+  EXPECT_EQ(form.text(c::kChangeAges), "Compute Risk at Above Revised Ages");
+  screen.changeAgesClicked();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, kAgeAheadMessage);
+  EXPECT_EQ(list(), before);
+  EXPECT_EQ(session.AgeAhead, 60);  // as the results on display
+  EXPECT_EQ(form.text(c::kChangeAges), "Change Age Ahead for Above Risk Estimates");
+
+  typeAgeAhead("70");
+  screen.changeAgesClicked();
+  EXPECT_EQ(list()[0], std::string(13, ' ') + "DURING 20 YEARS to AGE 70 FOR MEN of AGE 50");
+  EXPECT_EQ(list().size(), 7u);  // the changed age ahead starts a new comparison
+  const std::string first = form.text(c::kWellDaysNow);
+  EXPECT_EQ(first.substr(first.size() - 3), ".  ");  // no comparison with the baseline
+  EXPECT_EQ(session.AgeAheadEdited, 0);
+  EXPECT_TRUE(navigator.opened.empty());
+
+  EXPECT_FALSE(form.visible(c::kAgeAheadLabel));
+  screen.changeAgesClicked();  // nothing typed: only shows what to do
+  EXPECT_TRUE(form.visible(c::kAgeAheadLabel));
+  EXPECT_EQ(form.text(c::kAgeAheadLabel), "Enter Age Ahead to Compute New Risks");
+}
+
+TEST_F(ResultsScreenTest, ChangeButtonsOpenTheEntryScreensInWhatIfMode) {
+  struct Case {
+    void (ResultsScreen::*click)();
+    bool woman;
+    ScreenId opens;  // UserSelection: nothing opens
+    bool staysVisible;
+    bool clearsPassFlag;
+  };
+  for (const Case& k : {
+           Case{&ResultsScreen::weightSmokingClicked, false, ScreenId::SmokeWeight, true, true},
+           Case{&ResultsScreen::exerciseClicked, false, ScreenId::Exercise, false, true},
+           Case{&ResultsScreen::otherFactorsClicked, false, ScreenId::OtherTests, false, true},
+           Case{&ResultsScreen::femaleFactorsClicked, true, ScreenId::Female, false, true},
+           Case{&ResultsScreen::exploreHabitsClicked, true, ScreenId::Female, false, false},
+           Case{&ResultsScreen::exploreHabitsClicked, false, ScreenId::UserSelection, true, false},
+       }) {
+    session.IsFemale = k.woman ? 1 : 0;
+    session.WhatIfMode = 0;
+    session.Forecast.GoodHabitsPassDone = 1;
+    navigator.opened.clear();
+    form.show();
+    form.setWindowState(ui::WindowState::Maximized);
+    (screen.*k.click)();
+    if (k.opens == ScreenId::UserSelection) {
+      EXPECT_TRUE(navigator.opened.empty());
+      continue;
+    }
+    EXPECT_EQ(navigator.opened, std::vector<ScreenId>{k.opens});
+    EXPECT_EQ(form.isVisible(), k.staysVisible);
+    EXPECT_EQ(session.WhatIfMode, 1);
+    EXPECT_EQ(session.Forecast.GoodHabitsPassDone, k.clearsPassFlag ? 0 : 1);
+    EXPECT_EQ(session.SavedWindowState, 2);
+  }
+}
+
+TEST_F(ResultsScreenTest, ReturnLeavesWhatIfModeForTheSelection) {
+  forecastDemo(kDemoMan);
+  tourForm.show();
+  screen.returnClicked();
+  EXPECT_EQ(navigator.opened, std::vector<ScreenId>{ScreenId::UserSelection});
+  EXPECT_EQ(session.WhatIfMode, 0);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_FALSE(tourForm.isVisible());
+}
+
+TEST_F(ResultsScreenTest, AllCausesViewSortsByDiseaseThenByDeath) {
+  forecastDemo(kDemoMan);
+  const Engine& e = session.Forecast;
+  const std::string causeNames = [&] {
+    std::string names;
+    for (int cause = 1; cause <= kLastCause; ++cause) names += session.DiseaseNames[cause];
+    return names;
+  }();
+  const auto firstRowName = [&] { return list()[3].substr(2, 20); };
+
+  screen.listAllClicked();
+  ASSERT_EQ(list().size(), 3u + 18u);
+  EXPECT_EQ(screen.sortMode(), ResultsSort::ByDisease);
+  EXPECT_EQ(firstRowName(), session.DiseaseNames[sortedCauses(e, ResultsSort::ByDisease)[1]]);
+  EXPECT_EQ(form.text(c::kListAll), "To Main Results");
+  EXPECT_EQ(form.text(c::kReturn), "Sort on Death Rates");
+  for (const char* control : {c::kWeightSmoking, c::kExercise, c::kOtherFactors, c::kAgeAhead,
+                              c::kHelpInfo, c::kChangeAges, c::kWellDaysNow, c::kWellDaysGood}) {
+    EXPECT_FALSE(form.visible(control)) << control;
+  }
+
+  screen.returnClicked();  // sorts instead of leaving
+  EXPECT_TRUE(navigator.opened.empty());
+  EXPECT_EQ(screen.sortMode(), ResultsSort::ByDeath);
+  EXPECT_EQ(firstRowName(), session.DiseaseNames[sortedCauses(e, ResultsSort::ByDeath)[1]]);
+  EXPECT_EQ(form.text(c::kReturn), "Return to Start Menu");
+
+  screen.listAllClicked();
+  EXPECT_EQ(list().size(), 7u);
+  EXPECT_EQ(form.text(c::kReturn), "Return to Start");
+  EXPECT_EQ(form.text(c::kHelpInfo), "Information");
+  EXPECT_TRUE(form.visible(c::kWeightSmoking));
+  for (const char* button : kHiddenButtons) EXPECT_FALSE(form.visible(button)) << button;
+}
+
+TEST_F(ResultsScreenTest, HelpInfoStartsTheHelpTourOnPage4) {
+  forecastDemo(kDemoMan);
+  session.GroupRisksStored = 1;
+  screen.helpInfoClicked();
+  EXPECT_TRUE(tourForm.isVisible());
+  EXPECT_EQ(session.TourPage, 4);
+  EXPECT_EQ(session.HelpTourOn, 1);
+  EXPECT_EQ(session.BaselineWellDays, 0);
+  EXPECT_EQ(session.GroupRisksStored, 0);
+  EXPECT_EQ(session.WhatIfMode, 1);
+  EXPECT_TRUE(form.isVisible());
+}
+
+TEST_F(ResultsScreenTest, AStrokeAlreadyHadStopsTheDisplay) {
+  chooseDemo(kDemoMan);
+  session.CurrentUser.strokeAge = 45;
+  screen.prepare();
+  EXPECT_EQ(list().size(), 5u);
+  EXPECT_EQ(list()[2], "");
+  EXPECT_FALSE(form.enabled(c::kMoreWellDays));
+  EXPECT_EQ(form.text(c::kWellDaysNow), "");
+  EXPECT_EQ(form.text(c::kWellDaysGood), "");
+}
+
+TEST_F(ResultsScreenTest, WeightChangeRecomputesOnlyWhenAsked) {
+  forecastDemo(kDemoMan);
+  const std::string computed = form.text(c::kWellDaysNow);
+
+  screen.weightSmokingClicked();
+  weightChange.weight2();
+  weightChange.exitOptionClicked();
+  session.Forecast.WellDaysNow = 3650;  // what a new forecast would overwrite
+  screen.prepare();
+  EXPECT_EQ(form.text(c::kWellDaysNow).substr(0, 50),
+            "Basic Risks and Habits provide a likely 3650 Futur");
+
+  screen.weightSmokingClicked();
+  weightChange.weight2();
+  weightChange.computeOutlookClicked();
+  screen.prepare();
+  EXPECT_EQ(form.text(c::kWellDaysNow).substr(0, 60), computed.substr(0, 60));
+}
+
+}  // namespace
+}  // namespace quorvel
