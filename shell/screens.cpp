@@ -23,6 +23,9 @@ void Screens::add(ScreenId screen, std::function<void()> prepare) {
 }
 
 void Screens::open(ScreenId screen) {
+  // Until the diet screens exist, results asked for from the selection screen
+  // are computed without a diet, as the entry chain's "Calculate Now" does.
+  if (screen == ScreenId::DietChoice && !prepares_.count(screen)) screen = ScreenId::Results;
   const auto it = prepares_.find(screen);
   if (it == prepares_.end()) {
     openUnavailable(screen);

@@ -168,7 +168,10 @@ TEST_F(ShellScreensTest, ComputeResultsWorksOutCaloriesAndNames) {
   EXPECT_EQ(session.DiseaseNames[7], "Genital Cancer      ");
   EXPECT_EQ(session.DiseaseNames[17], "Other Accidents,etc ");
   EXPECT_EQ(session.DiseaseGroupNames[3], "All Causes          ");
-  EXPECT_EQ(screens.unavailableOpened(), std::vector<ScreenId>{ScreenId::DietChoice});
+  // Without a diet screen the forecast starts at once; this folder has no rate tables.
+  EXPECT_TRUE(screens.unavailableOpened().empty());
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_NE(ui.messages.back().text.find("adjdthrates02F"), std::string::npos);
 }
 
 TEST_F(ShellScreensTest, DeleteAsksByNameAndNeedsAChoice) {

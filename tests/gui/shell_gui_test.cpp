@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -59,6 +60,26 @@ class ShellGuiTest : public QObject {
     click("formDemoEntry", "cmdContinue");
     QVERIFY(window("Form8NameFind3")->isVisible());
     QCOMPARE(listed(), QStringList({"Avg US Man Age  50", "Avg US Woman Age  50"}));
+  }
+
+  void demoManGetsAForecast() {
+    QTemporaryDir dir;
+    auto app = startApp(dir);
+    click("Formquorvel3start", "cmdStartDemo");
+    click("formDemoEntry", "cmdContinue");
+    auto* list = window("Form8NameFind3")->findChild<QListWidget*>("listNames");
+    list->setCurrentRow(0);
+    auto* compute = window("Form8NameFind3")->findChild<QRadioButton*>("optComputeResults");
+    QVERIFY(compute->isEnabled());
+    compute->click();
+    QWidget* results = window("Formquorvel3calc");
+    QVERIFY(results != nullptr && results->isVisible());
+    auto* lines = results->findChild<QListWidget*>("lstResults");
+    QVERIFY(lines != nullptr);
+    QStringList text;
+    for (int i = 0; i < lines->count(); ++i) text << lines->item(i)->text();
+    QVERIFY2(text.join("\n").contains("Heart Disease"), qPrintable(text.join("\n")));
+    QVERIFY(text.join("\n").contains("FOR MEN of AGE 50"));
   }
 
   void typedDemoAgeIsListed() {
