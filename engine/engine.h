@@ -12,9 +12,17 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/blood_pressure_state.h"
+#include "engine/body_fitness_state.h"
 #include "engine/cause_arrays.h"
+#include "engine/cholesterol_state.h"
+#include "engine/diet_nutrients_state.h"
+#include "engine/family_history_state.h"
+#include "engine/habits_state.h"
 #include "engine/multipliers.h"
 #include "engine/rate_tables.h"
+#include "engine/smoking_state.h"
+#include "engine/womens_factors_state.h"
 #include "records/food_record.h"
 
 namespace quorvel {
@@ -57,6 +65,16 @@ struct Engine {
   int PassFirstAge = 1;
   uint8_t ForecastHasSupplements = 0;  // HasSupplements when the forecast began
   uint8_t ListAllMode = 0;             // results screen: 0 main view, 1 all-causes view
+
+  // ---- What each risk-factor module keeps between years and passes. ----
+  BloodPressureState BloodPressure;
+  CholesterolState Cholesterol;
+  SmokingState Smoking;
+  BodyFitnessState BodyFitness;
+  DietNutrientsState DietNutrients;
+  FamilyHistoryState FamilyHistory;
+  WomensFactorsState WomensFactors;
+  HabitsState Habits;
 
   // ---- The year in progress. ----
   PerCause<float> YearDeathRate{};  // chance of dying of the cause this year (1..17 used)

@@ -1,0 +1,9 @@
+// What the habits and other risk steps keep between the years and passes of a
+// forecast, beyond the multipliers they set (multipliers.h).
+#pragma once
+
+namespace quorvel {
+
+struct HabitsState {};
+
+}  // namespace quorvel

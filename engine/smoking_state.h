@@ -1,0 +1,9 @@
+// What the smoking steps keep between the years and passes of a
+// forecast, beyond the multipliers they set (multipliers.h).
+#pragma once
+
+namespace quorvel {
+
+struct SmokingState {};
+
+}  // namespace quorvel
