@@ -11,6 +11,7 @@
 #include "engine/forecast_results.h"
 #include "engine/life_table.h"
 #include "engine/rate_tables.h"
+#include "engine/trace.h"
 #include "entry/body_size.h"
 #include "records/cp1252.h"
 #include "records/fixed_text.h"
@@ -44,6 +45,7 @@ struct ForecastOptions {
   std::optional<int> demoAge;
   std::optional<int> ageAhead;
   std::string format = "text";
+  std::optional<std::string> trace;  // CSV file of every year computed
 };
 
 // A failure meant for the person at the terminal.
@@ -250,12 +252,21 @@ int forecast(const ForecastOptions& options, const std::string& programPath, std
   prepareForecastInputs(session, options);
   Engine& engine = session.Forecast;
   ui::ScriptedUi ui;
+  ForecastTrace trace;
+  if (options.trace) engine.Trace = &trace;
   const ForecastOutcome outcome = calclife(session, engine, session.DietInUse, ui);
+  engine.Trace = nullptr;
   for (const ui::ScriptedUi::Shown& shown : ui.messages) {
     err << "quorvel-cli: " << shown.text << '\n';
   }
   if (outcome.end == ForecastEnd::Failed) throw CliError{outcome.status.message()};
   if (!outcome.hasResults()) return 1;
+  // The trace is written before any result, also after an overflow: it shows
+  // the years that led to it.
+  if (options.trace) {
+    const Status written = writeTraceFile(trace, *options.trace);
+    if (!written.ok()) throw CliError{written.message()};
+  }
   if (engine.GoodHabitsPassDone == 1) restoreWorkingCopies(session, engine);
   if (options.format == "json") {
     out << forecastJson(session, engine).dump(2) << '\n';
@@ -285,6 +296,9 @@ CLI::App* addForecastCommand(CLI::App& app, ForecastOptions& options) {
       ->check(CLI::Range(1, 110));
   command->add_option("--format", options.format, "text (the results screen) or json")
       ->check(CLI::IsMember({"text", "json"}));
+  command->add_option("--trace", options.trace,
+                      "Write every year computed to this CSV file: the rates of each cause and "
+                      "every multiplier");
   return command;
 }
 

@@ -28,6 +28,7 @@
 namespace quorvel {
 
 struct Session;
+class ForecastTrace;
 
 inline constexpr int kFactorCount = 433;
 
@@ -167,6 +168,9 @@ struct Engine {
   PerCause<double> CauseWeight{};
   double HeartStrokeShare = 0;
   double CancerShare = 0;
+
+  // When set, the life table records every year it computes here (trace.h).
+  ForecastTrace* Trace = nullptr;
 };
 
 // What a risk-factor step works on: the session (records, sex, modes, body

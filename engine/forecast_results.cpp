@@ -1,5 +1,7 @@
 #include "engine/forecast_results.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "engine/disease_names.h"
@@ -81,12 +83,22 @@ void clearAheadRisks(Engine& e) {
   e.GroupDeathRiskToAhead.fill(0);
 }
 
+// A cause's risk is a chance: at most 1. The years' cases add up among
+// survivors without removing those already ill, so at extreme multipliers
+// (a heavy smoker's lung cancer, a very high body-mass index for arthritis)
+// the plain sum could pass 1.
+double chance(double risk) {
+  return std::min(risk, 1.0);
+}
+
 void recordAheadRisks(Session& s, Engine& e, bool passOne) {
   const double d = riskDenominator(e);
   for (int c = 1; c <= kLastCause; ++c) {
     e.IncidenceRiskToAhead[c] =
-        static_cast<float>((e.CumIncidence[c] - e.CumIncidenceAtNow[c]) / d);
-    if (c <= kLastDeathCause) e.DeathRiskToAhead[c] = (e.CumDeaths[c] - e.CumDeathsAtNow[c]) / d;
+        static_cast<float>(chance((e.CumIncidence[c] - e.CumIncidenceAtNow[c]) / d));
+    if (c <= kLastDeathCause) {
+      e.DeathRiskToAhead[c] = chance((e.CumDeaths[c] - e.CumDeathsAtNow[c]) / d);
+    }
   }
   sumGroups(e.IncidenceRiskToAhead, e.DeathRiskToAhead, e.GroupIncidenceRiskToAhead,
             e.GroupDeathRiskToAhead);
@@ -100,8 +112,9 @@ void recordAheadRisks(Session& s, Engine& e, bool passOne) {
 void recordLifetimeRisks(Engine& e) {
   const double d = riskDenominator(e);
   for (int c = 1; c <= kLastCause; ++c) {
-    e.LifetimeIncidenceRisk[c] = (e.CumIncidence[c] - e.CumIncidenceAtNow[c]) / d;
-    e.LifetimeDeathRisk[c] = c <= kLastDeathCause ? (e.CumDeaths[c] - e.CumDeathsAtNow[c]) / d : 0;
+    e.LifetimeIncidenceRisk[c] = chance((e.CumIncidence[c] - e.CumIncidenceAtNow[c]) / d);
+    e.LifetimeDeathRisk[c] =
+        c <= kLastDeathCause ? chance((e.CumDeaths[c] - e.CumDeathsAtNow[c]) / d) : 0;
   }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/disease_names.h"
 #include "engine/forecast_results.h"
 #include "engine/smoking.h"
+#include "engine/trace.h"
 #include "engine/well_days.h"
 #include "engine/year_schedule.h"
 #include "results/good_habits.h"
@@ -157,6 +158,23 @@ void resetPassMultipliers(Multipliers& m) {
   m.AlcoholOtherMult = m.AlcoholAccidentMult = 1;
   m.AspirinCancerMult = m.AspirinHeartMult = m.MammogramMult = 1;
   m.BmiMacularMult = m.BpMacularMult = m.FitnessMacularMult = 1;
+  // Smoking's accident risk is set again in every year the person smokes; a
+  // person who stops (good habits, or a recomputation) no longer carries it.
+  m.SmokingAccidentMult = 1;
+}
+
+// The women's multipliers that depend on the year of age (menopause,
+// hormones) start the good-habits pass as they were at the present age, not
+// as the last year of pass 1 left them.
+void restoreWomensYearMultipliers(Engine& e) {
+  const Multipliers& now = e.MultipliersAtNow;
+  Multipliers& m = e.Mult;
+  m.MenopauseMult = now.MenopauseMult;
+  m.HormoneHeartMult = now.HormoneHeartMult;
+  m.HormoneStrokeMult = now.HormoneStrokeMult;
+  m.HormoneBreastMult = now.HormoneBreastMult;
+  m.HormoneGenitalMult = now.HormoneGenitalMult;
+  m.HormoneColonMult = now.HormoneColonMult;
 }
 
 // A pass that begins after the present age starts from the snapshot; the
@@ -165,6 +183,7 @@ void restoreForLaterPass(const StepContext& ctx, bool passOne) {
   restoreSnapshot(ctx.engine);
   restoreLipidProfile(ctx);
   if (passOne) restartFromRecords(ctx);
+  if (!passOne) restoreWomensYearMultipliers(ctx.engine);
   resetPassMultipliers(ctx.engine.Mult);
 }
 
@@ -236,6 +255,7 @@ PassEnd runPass(Session& s, Engine& e, bool passOne, bool fromBirth) {
   if (!fromBirth) runStartOfPassSteps(start, passOne);
   for (int age = e.PassFirstAge; age <= kLastAge; ++age) {
     const YearEnd end = runYear(s, e, age, passOne);
+    if (e.Trace) e.Trace->record(e, passOne ? 1 : 2, age);
     if (end == YearEnd::Overflow) return PassEnd::Overflow;
     if (end == YearEnd::Median) return PassEnd::Median;
   }

@@ -98,6 +98,7 @@ void runWomenSteps(const StepContext& ctx, int firstAge) {
   const Session& s = ctx.session;
   const UserRecord& w = s.WorkingUser;
   const int age = ctx.age;
+  pillFadeStep(ctx);
   if (age == w.menopauseAge) menopauseStep(ctx);
   if (age > 30 && w.mammogramStartAge != 0) mammogramStep(ctx);
   if (age == 40 || (age == firstAge && firstAge > s.CurrentUser.ageNow)) internalExamStep(ctx);

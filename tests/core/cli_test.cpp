@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/rate_tables.h"
@@ -11,6 +12,7 @@
 namespace quorvel {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::makeUser;
 using testing::TempFolder;
 
@@ -160,6 +162,39 @@ TEST(CliForecast, AUserOfTheUserFileIsOnlyRead) {
   EXPECT_EQ(lines[1], std::string(12, ' ') + "DURING 10 YEARS to AGE 50 FOR WOMEN of AGE 40");
   EXPECT_EQ(testing::readTextFile(folder / "LifeUserFile"), before);
   EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"LifeUserFile"});
+}
+
+TEST(CliForecast, TraceWritesEveryYearComputedAsCsv) {
+  TempFolder folder;
+  TempFolder out;
+  const fs::path file = out / "trace.csv";
+  const CliRun run = runCli({"forecast", "--demo", "woman", "--format", "json", "--trace",
+                             file.string(), "--data-dir", folder.path().string()});
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_TRUE(nlohmann::json::accept(run.out));  // the results as without a trace
+  const std::vector<std::string> lines = outputLines(testing::readTextFile(file));
+  ASSERT_GT(lines.size(), 60u);  // pass 1 from birth and pass 2 from 51
+  EXPECT_EQ(lines[0].rfind("pass,age,survival,death1,", 0), 0u) << lines[0];
+  for (const char* name : {",inc19,", ",FluMult,", ",SmokingMult19,", ",NarrowingPct"}) {
+    EXPECT_NE(lines[0].find(name), std::string::npos) << name;
+  }
+  const auto fields = [](const std::string& line) {
+    return std::count(line.begin(), line.end(), ',');
+  };
+  for (const std::string& line : lines) EXPECT_EQ(fields(line), fields(lines[0])) << line;
+  EXPECT_EQ(lines[1].rfind("1,1,", 0), 0u);
+  EXPECT_EQ(lines.back().rfind("2,", 0), 0u);
+}
+
+TEST(CliForecast, ATraceThatCannotBeWrittenFails) {
+  TempFolder folder;
+  const fs::path file = folder / "no such folder" / "trace.csv";
+  const CliRun run = runCli({"forecast", "--demo", "man", "--trace", file.string(), "--data-dir",
+                             folder.path().string()});
+  EXPECT_NE(run.code, 0);
+  EXPECT_NE(run.err.find("cannot write the trace file " + file.string()), std::string::npos)
+      << run.err;
+  EXPECT_EQ(run.out, "");
 }
 
 TEST(CliForecast, ProblemsGetAMessageAndAFailureCode) {

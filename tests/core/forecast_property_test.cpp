@@ -93,6 +93,7 @@ TEST(ForecastProperties, HoldForManyPeopleAndTables) {
   Generator generate(20240611);
   auto engine = std::make_unique<Engine>();
   ui::ScriptedUi ui;
+  std::size_t overflows = 0;
   for (int i = 0; i < 200; ++i) {
     Session session;
     session.DataFolder = folders[i % folders.size()]->path();
@@ -100,7 +101,15 @@ TEST(ForecastProperties, HoldForManyPeopleAndTables) {
     session.HasSupplements = generate.chance(0.5) ? 1 : 0;
     ForecastDiet diet;
     diet.DietCalories = static_cast<int16_t>(generate.between(0, 3000));
-    ASSERT_EQ(calclife(session, *engine, diet, ui).end, ForecastEnd::Complete) << i;
+    // Extreme people (a smoker of 96 with a body-mass index of 50 on doubled
+    // tables) can lose more than everyone in a year: the forecast then says
+    // "Program Overflow" and stops, which is the answer for such entries.
+    const ForecastEnd end = calclife(session, *engine, diet, ui).end;
+    if (end == ForecastEnd::Overflow) {
+      ++overflows;
+      continue;
+    }
+    ASSERT_EQ(end, ForecastEnd::Complete) << i;
     expectSound(session, *engine);
 
     // A what-if recomputation with another age ahead.
@@ -109,7 +118,8 @@ TEST(ForecastProperties, HoldForManyPeopleAndTables) {
     expectSound(session, *engine);
     if (HasFailure()) FAIL() << "person " << i << " aged " << int(session.CurrentUser.ageNow);
   }
-  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_LT(overflows, 5u);
+  EXPECT_EQ(ui.messages.size(), overflows);  // nothing but the overflow message
 }
 
 }  // namespace

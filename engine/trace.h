@@ -1,0 +1,65 @@
+// The forecast trace: one row per pass and year computed, with the year's
+// survival, death rates and incidences and every named multiplier of the
+// engine, so a reader can see why the forecast says what it says. The life
+// table records a row at the end of every year while Engine::Trace points at a
+// trace; the command line writes it as CSV.
+//
+// Columns, in order: pass (1 habits as entered, 2 good habits), age, survival
+// (fraction alive at the end of the year), death1..death17 and inc1..inc19
+// (the year's chances, 0..1), every member of Multipliers under its own name,
+// SmokingMult1..SmokingMult19, the multipliers the risk-factor modules keep in
+// their own state, then FitnessSurplus, BodyMassIndex and NarrowingPct.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "records/status.h"
+
+namespace quorvel {
+
+// A multiplier of the year's set, by its name.
+struct MultiplierColumn {
+  const char* name;
+  float Multipliers::*member;
+};
+
+// Every member of Multipliers, in declaration order.
+std::span<const MultiplierColumn> multiplierColumns();
+
+class ForecastTrace {
+ public:
+  ForecastTrace();
+
+  // Appends the row of the year `age` of pass `pass` as the engine holds it now.
+  void record(const Engine& engine, int pass, int age);
+
+  const std::vector<std::string>& columns() const { return columns_; }
+  const std::vector<std::vector<double>>& rows() const { return rows_; }
+
+  // A header line of the column names, then one line per row. Values that are
+  // single-precision numbers are written as their shortest text reads back.
+  void writeCsv(std::ostream& out) const;
+
+ private:
+  // A column that reads its value from the engine.
+  struct EngineColumn {
+    std::string name;
+    std::function<double(const Engine&)> value;
+  };
+
+  std::vector<EngineColumn> engineColumns_;  // every column after pass and age
+  std::vector<std::string> columns_;
+  std::vector<std::vector<double>> rows_;
+};
+
+// Writes the trace as CSV to `path`, replacing the file; the message names
+// the file and the reason when it cannot be written.
+Status writeTraceFile(const ForecastTrace& trace, const std::filesystem::path& path);
+
+}  // namespace quorvel
