@@ -255,13 +255,17 @@ TEST_F(LifeTable, RecomputationKeepsThePastAndRepeatsItself) {
   EXPECT_EQ(session.WhatIfMode, 1);  // later forecasts of this user are recomputations
   EXPECT_EQ(engine->GoodHabitsPassDone, 1);
   ASSERT_TRUE(engine->SnapshotTaken);
+  const double fullWellDaysNow = engine->WellDaysNow;
 
   // A recomputation reuses the rates of the full forecast: the tables are not read again.
   for (const char* table : {"adjdthrates02F", "incrates02F"}) fs::remove(folder / table);
   engine->DietDrinksPerWeek = 0;  // as a display that cleared it would leave it
   ASSERT_EQ(run().end, ForecastEnd::Complete);
   const Snapshot first = resultsOf(*engine);
-  EXPECT_EQ(engine->DietDrinksPerWeek, 10);  // the diet's drinks, not 0
+  // Pass 1 counts the diet's drinks again, not 0, so it repeats the full forecast's
+  // pass 1; the good-habits pass then leaves its own 5 a week.
+  EXPECT_NEAR(engine->WellDaysNow, fullWellDaysNow, 1e-3 * fullWellDaysNow);
+  EXPECT_EQ(engine->DietDrinksPerWeek, 5);
   ASSERT_EQ(run().end, ForecastEnd::Complete);
   EXPECT_EQ(resultsOf(*engine), first);
   EXPECT_TRUE(ui.messages.empty());
@@ -347,7 +351,8 @@ TEST_F(LifeTable, SupplementsCountOnlyWhenTakenAndTheWorkingCopiesAreRestored) {
   diet.DietTotals.calciumMg = 700;
   ASSERT_EQ(run(user).end, ForecastEnd::Complete);
   EXPECT_EQ(session.WorkingUser.suppCalciumMg, 0);
-  EXPECT_EQ(session.WorkingUser.suppLuteinMg, 0);
+  // The good-habits pass then tops lutein up to 7 mg a day from none.
+  EXPECT_EQ(session.WorkingUser.suppLuteinMg, 7);
   EXPECT_EQ(session.WorkingUser.menopauseAge, 50);  // the engine's default when not entered
   EXPECT_EQ(engine->SelectedFood.calciumMg, 700);
 

@@ -270,6 +270,7 @@ class SmokerForecast : public ::testing::Test {
   void forecast(const UserRecord& user) {
     session.CurrentUser = user;
     session.WhatIfMode = 0;
+    session.HasSupplements = 0;  // as the display leaves it; the good-habits pass sets 1
     ASSERT_EQ(calclife(session, *engine, ForecastDiet{}, ui).end, ForecastEnd::Complete);
   }
 

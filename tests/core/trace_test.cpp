@@ -114,7 +114,8 @@ TEST_F(ForecastTraceRun, OneFiniteRowPerYearOfEachPass) {
               engine->SurvivalByAge[static_cast<std::size_t>(row[1])]);
   }
   EXPECT_GT(two.back()[column("death1")], two.front()[column("death1")]);
-  EXPECT_EQ(one.back()[column("BodyMassIndex")], engine->BodyMassIndex);
+  // The good-habits pass carries the index of a good weight, which the engine keeps.
+  EXPECT_EQ(two.back()[column("BodyMassIndex")], engine->BodyMassIndex);
 }
 
 TEST_F(ForecastTraceRun, ShowsAHabitWhereItActs) {

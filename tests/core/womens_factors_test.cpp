@@ -304,6 +304,7 @@ class WomensForecast : public ::testing::Test {
   Engine& run(const UserRecord& user) {
     session->CurrentUser = user;
     session->WhatIfMode = 0;
+    session->HasSupplements = 0;  // as the display leaves it; the good-habits pass sets 1
     EXPECT_EQ(calclife(*session, *engine, diet, ui).end, ForecastEnd::Complete);
     return *engine;
   }
