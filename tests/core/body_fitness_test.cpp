@@ -237,12 +237,7 @@ class FitnessForecast : public ::testing::Test {
     session.DataFolder = folder.path();
     session.CurrentUserNumber = 1;
     session.AverageCalories = 2500;
-    for (const bool female : {false, true}) {
-      for (const std::string& name : {deathRateFileName(female), incidenceFileName(female)}) {
-        fs::copy_file(fs::path(QUORVEL_TEST_SHARE_DIR) / name, folder / name,
-                      fs::copy_options::overwrite_existing);
-      }
-    }
+    testing::installRateTables(folder.path());
   }
 
   // Well-Days, median death age and lifetime risks of a 50-year-old with this CFR.

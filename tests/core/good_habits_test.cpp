@@ -298,11 +298,7 @@ TEST_F(GoodHabits, SupplementsMakeUpWhatTheDietLacks) {
 class GoodHabitsForecast : public ::testing::Test {
  protected:
   GoodHabitsForecast() {
-    for (const bool female : {false, true}) {
-      for (const std::string& name : {deathRateFileName(female), incidenceFileName(female)}) {
-        fs::copy_file(fs::path(QUORVEL_TEST_SHARE_DIR) / name, folder / name);
-      }
-    }
+    testing::installRateTables(folder.path());
     testing::installDemoFile(folder.path());
     session.DataFolder = folder.path();
     session.CurrentUserNumber = 1;

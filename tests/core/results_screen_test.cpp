@@ -24,21 +24,11 @@ namespace c = results_controls;
 constexpr int kDemoMan = 1;
 constexpr int kDemoWoman = 2;
 
-// Copies the rate tables the build made into `folder`.
-void installRateTables(const fs::path& folder) {
-  for (const bool female : {false, true}) {
-    for (const std::string& name : {deathRateFileName(female), incidenceFileName(female)}) {
-      fs::copy_file(fs::path(QUORVEL_TEST_SHARE_DIR) / name, folder / name,
-                    fs::copy_options::overwrite_existing);
-    }
-  }
-}
-
 class ResultsScreenTest : public ::testing::Test {
  protected:
   ResultsScreenTest() {
     session.DataFolder = folder.path();
-    installRateTables(folder.path());
+    testing::installRateTables(folder.path());
     testing::installDemoFile(folder.path());
   }
 

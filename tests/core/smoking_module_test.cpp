@@ -256,11 +256,7 @@ TEST_F(SmokingSteps, EnvironmentCostsFromTheWorkingRecord) {
 class SmokerForecast : public ::testing::Test {
  protected:
   SmokerForecast() {
-    for (const bool female : {false, true}) {
-      for (const std::string& name : {deathRateFileName(female), incidenceFileName(female)}) {
-        fs::copy_file(fs::path(QUORVEL_TEST_SHARE_DIR) / name, folder / name);
-      }
-    }
+    testing::installRateTables(folder.path());
     session.DataFolder = folder.path();
     session.CurrentUserNumber = 1;
     session.AverageCalories = 2500;

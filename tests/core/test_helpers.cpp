@@ -9,6 +9,7 @@
 #include <random>
 #include <sstream>
 
+#include "engine/rate_tables.h"
 #include "records/record_file.h"
 #include "shell/file_names.h"
 
@@ -85,6 +86,15 @@ std::string readTextFile(const fs::path& path) {
 void installDemoFile(const fs::path& folder) {
   fs::copy_file(fs::path(QUORVEL_TEST_SHARE_DIR) / std::string(kDemoUserFile),
                 folder / std::string(kDemoUserFile), fs::copy_options::overwrite_existing);
+}
+
+void installRateTables(const fs::path& folder) {
+  for (const bool female : {false, true}) {
+    for (const std::string& name : {deathRateFileName(female), incidenceFileName(female)}) {
+      fs::copy_file(fs::path(QUORVEL_TEST_SHARE_DIR) / name, folder / name,
+                    fs::copy_options::overwrite_existing);
+    }
+  }
 }
 
 FileSizeLimit::FileSizeLimit(long bytes) {

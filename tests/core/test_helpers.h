@@ -42,6 +42,8 @@ std::string readTextFile(const std::filesystem::path& path);
 
 // Copies the demo file the build made into `folder`.
 void installDemoFile(const std::filesystem::path& folder);
+// Copies the four rate tables the build made (both sexes) into `folder`.
+void installRateTables(const std::filesystem::path& folder);
 
 // A navigator that only records which screens were opened and hidden.
 class RecordingNavigator : public Navigator {
