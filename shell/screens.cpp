@@ -3,8 +3,7 @@
 namespace quorvel {
 
 Screens::Screens(Session& session, ui::Ui& ui, FormProvider& forms)
-    : session_(session),
-      ui_(ui),
+    : ui_(ui),
       forms_(forms),
       tour_(session, ui, forms.form(ScreenId::Tour), *this),
       selection_(session, ui, forms.form(ScreenId::UserSelection), *this, tour_),

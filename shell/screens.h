@@ -39,7 +39,6 @@ class Screens : public Navigator {
   void add(ScreenId screen, std::function<void()> prepare);
   void openUnavailable(ScreenId screen);
 
-  Session& session_;
   ui::Ui& ui_;
   FormProvider& forms_;
   TourScreen tour_;
