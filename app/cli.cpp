@@ -16,6 +16,7 @@
 #include "records/cp1252.h"
 #include "records/fixed_text.h"
 #include "records/user_record_format.h"
+#include "results/benefit_views.h"
 #include "results/results_text.h"
 #include "shell/calories.h"
 #include "shell/data_folder.h"
@@ -46,6 +47,7 @@ struct ForecastOptions {
   std::optional<int> ageAhead;
   std::string format = "text";
   std::optional<std::string> trace;  // CSV file of every year computed
+  std::optional<std::string> view;   // a benefit or disease view to print after the results
 };
 
 // A failure meant for the person at the terminal.
@@ -230,6 +232,16 @@ Json forecastJson(const Session& s, const Engine& e) {
     group.update(riskSums(e, g.first, g.last, now, good));
     groups.push_back(std::move(group));
   }
+  // Every entry of the factor table that holds a text: its share of the possible
+  // gain (a percent of its group after the good-habits pass).
+  Json factors = Json::array();
+  for (int entry = 1; entry <= kFactorCount; ++entry) {
+    const FactorEntry& factor = e.FactorTable[static_cast<std::size_t>(entry)];
+    if (trimBlanks(factor.factorText).empty()) continue;
+    factors.push_back({{"entry", entry},
+                       {"text", cp1252ToUtf8(trimBlanks(factor.factorText))},
+                       {"share", factor.factorValue}});
+  }
   return Json{{"medianDeathAge", fraction(e.MedianDeathAge)},
               {"medianDeathAgeGood", fraction(e.MedianDeathAgeGood)},
               {"medianAt110", e.MedianAt110Now},
@@ -239,7 +251,26 @@ Json forecastJson(const Session& s, const Engine& e) {
               {"ageNow", s.CurrentUser.ageNow},
               {"sex", s.IsFemale ? "F" : "M"},
               {"causes", std::move(causes)},
-              {"groups", std::move(groups)}};
+              {"groups", std::move(groups)},
+              {"factors", std::move(factors)}};
+}
+
+// The benefit or disease view asked for with --view, as its button on the
+// results screen draws it.
+std::optional<BenefitView> chosenView(const Session& session, const Engine& engine,
+                                      const std::optional<std::string>& name) {
+  if (!name) return std::nullopt;
+  const std::optional<int> kind = viewKindByName(*name);
+  if (!kind) return std::nullopt;
+  const std::optional<FactorRange> range = viewRange(*kind, session.IsFemale != 0);
+  if (!range) return std::nullopt;
+  return benefitView(session, engine, *kind, *range);
+}
+
+Json viewJson(const BenefitView& view) {
+  Json lines = Json::array();
+  for (const std::string& line : view.lines) lines.push_back(cp1252ToUtf8(line));
+  return Json{{"title", cp1252ToUtf8(view.titleLine)}, {"lines", std::move(lines)}};
 }
 
 // Runs the full forecast as the program does and prints the main results.
@@ -268,11 +299,18 @@ int forecast(const ForecastOptions& options, const std::string& programPath, std
     if (!written.ok()) throw CliError{written.message()};
   }
   if (engine.GoodHabitsPassDone == 1) restoreWorkingCopies(session, engine);
+  const std::optional<BenefitView> view = chosenView(session, engine, options.view);
   if (options.format == "json") {
-    out << forecastJson(session, engine).dump(2) << '\n';
+    Json json = forecastJson(session, engine);
+    if (view) json["view"] = viewJson(*view);
+    out << json.dump(2) << '\n';
   } else {
     for (const std::string& line : mainResultsText(session, engine, DietHeading{})) {
       out << cp1252ToUtf8(line) << '\n';
+    }
+    if (view) {
+      out << '\n' << cp1252ToUtf8(view->titleLine) << '\n';
+      for (const std::string& line : view->lines) out << cp1252ToUtf8(line) << '\n';
     }
   }
   return outcome.end == ForecastEnd::Complete ? 0 : 1;
@@ -296,6 +334,12 @@ CLI::App* addForecastCommand(CLI::App& app, ForecastOptions& options) {
       ->check(CLI::Range(1, 110));
   command->add_option("--format", options.format, "text (the results screen) or json")
       ->check(CLI::IsMember({"text", "json"}));
+  command
+      ->add_option("--view", options.view,
+                   "Also print a benefit or disease view: heart, lung, breast, colon, prostate, "
+                   "genital, diabetes, dementia, macular or all")
+      ->check(CLI::IsMember({"heart", "lung", "breast", "colon", "prostate", "genital", "diabetes",
+                             "dementia", "macular", "all"}));
   command->add_option("--trace", options.trace,
                       "Write every year computed to this CSV file: the rates of each cause and "
                       "every multiplier");

@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "records/number_picture.h"
 #include "records/vb_number.h"
+#include "results/factor_table.h"
 #include "shell/session.h"
 
 namespace quorvel {
@@ -280,7 +281,10 @@ void applyGoodHabits(Session& session, Engine& engine) {
   driveAndExamSafely(session);
 }
 
-// Will write each factor's multiplier, then its drop to good habits as a percent share.
-void recordFactors(Session&, Engine&) {}
+// Each factor's multiplier after the first pass, then its drop to good habits
+// as a percent share of its disease (factor_table.h).
+void recordFactors(Session& session, Engine& engine) {
+  recordFactorTable(session, engine);
+}
 
 }  // namespace quorvel

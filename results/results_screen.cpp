@@ -8,6 +8,7 @@
 #include "entry/smoke_weight_screen.h"
 #include "entry/typed_entry.h"
 #include "records/vb_number.h"
+#include "results/benefit_views.h"
 #include "ui/window_placement.h"
 
 namespace quorvel {
@@ -21,12 +22,17 @@ constexpr const char* kMainViewControls[] = {c::kChangeAges, c::kAgeAhead,      
                                              c::kExercise,   c::kExploreHabits, c::kOtherFactors,
                                              c::kHelpInfo,   c::kWellDaysNow,   c::kWellDaysGood};
 
-// Buttons to the diet, benefit, single-disease and help screens, which this
-// build does not have yet: hidden in every view until those screens join.
-constexpr const char* kButtonsWithoutScreens[] = {
-    c::kAnotherDiet,    c::kVsOtherDiet,   c::kValueFood, c::kValueSupplements, c::kDietAnalysis,
-    c::kMoreWellDays,   c::kHeartDiseases, c::kDiabetes,  c::kBreastCancer,     c::kColonCancer,
-    c::kProstateCancer, c::kLungCancer,    c::kDementia,  c::kMacular,          c::kMoreHelp};
+// Buttons to the diet and help screens, which this build does not have yet:
+// hidden in every view until those screens join.
+constexpr const char* kButtonsWithoutScreens[] = {c::kAnotherDiet,  c::kVsOtherDiet,
+                                                  c::kValueFood,    c::kValueSupplements,
+                                                  c::kDietAnalysis, c::kMoreHelp};
+
+// The buttons that open the benefit and disease views: main view only
+// ("Breast Cancer" for women only).
+constexpr const char* kViewButtons[] = {c::kMoreWellDays, c::kHeartDiseases, c::kDiabetes,
+                                        c::kBreastCancer, c::kColonCancer,   c::kProstateCancer,
+                                        c::kLungCancer,   c::kDementia,      c::kMacular};
 
 constexpr const char* kReturnCaption = "Return to Start Menu";
 
@@ -102,9 +108,11 @@ void ResultsScreen::runForecast(Opened opened) {
   if (opened == Opened::ByAnotherScreen) {
     ui::applyWindowState(form_, session_.SavedWindowState, ui_.screenSize(), ui::kScreenFraction);
   }
-  form_.setTitle(resultsWindowTitle(session_.CurrentUser.ageNow, whatIf));
+  resultsTitle_ = resultsWindowTitle(session_.CurrentUser.ageNow, whatIf);
+  form_.setTitle(resultsTitle_);
   shownAgeAhead_ = session_.AgeAhead;
   sortButtonArmed_ = false;  // a new forecast opens in the main view
+  if (std::exchange(viewKind_, 0) != 0) session_.Forecast.ListAllMode = 0;
   form_.setText(c::kReturn, kReturnCaption);
   form_.show();
   showResults();
@@ -114,7 +122,7 @@ void ResultsScreen::showResults() {
   Engine& engine = session_.Forecast;
   // A fresh forecast: undo the good-habits changes of the working copies.
   if (engine.GoodHabitsPassDone == 1) restoreWorkingCopies(session_, engine);
-  showView();
+  showButtons();
   const bool allCauses = engine.ListAllMode == 1;
   // The diet screens will name the stored diet in use; until then none is.
   form_.setText(c::kTitleLine, resultsTitleLine(session_, DietHeading{}));
@@ -141,7 +149,7 @@ void ResultsScreen::showWellDays() {
   session_.BaselineWellDays = nextBaselineWellDays(session_.BaselineWellDays, engine.WellDaysNow);
 }
 
-void ResultsScreen::showView() {
+void ResultsScreen::showButtons() {
   const bool mainView = session_.Forecast.ListAllMode == 0;
   const bool female = session_.IsFemale != 0;
   form_.setText(c::kListAll, mainView ? "List All Diseases" : "To Main Results");
@@ -153,11 +161,14 @@ void ResultsScreen::showView() {
   form_.setText(c::kWeightSmoking,
                 session_.CurrentUser.cigarettesPerDay == 0 ? "Weight" : "Weight/Smoking");
   form_.setText(c::kProstateCancer, female ? "Genital Cancer" : "Prostate Cancer");
+  for (const char* button : kViewButtons) form_.setVisible(button, mainView);
+  form_.setVisible(c::kBreastCancer, mainView && female);
   for (const char* button : kButtonsWithoutScreens) form_.setVisible(button, false);
 }
 
 void ResultsScreen::listAllClicked() {
   Engine& engine = session_.Forecast;
+  if (std::exchange(viewKind_, 0) != 0) form_.setTitle(resultsTitle_);  // "To Main Results"
   form_.setText(c::kHelpInfo, "Information");
   sortMode_ = ResultsSort::ByDisease;
   if (engine.ListAllMode == 0) {
@@ -267,6 +278,66 @@ void ResultsScreen::helpInfoClicked() {
   session_.WhatIfMode = 1;
   session_.SavedWindowState = ui::windowStateCode(form_);
   tour_.trigger(4, true);
+}
+
+// ---- Benefit and disease views. ----
+
+void ResultsScreen::showView(int kind, int first, int last) {
+  namespace k = view_kind;
+  Engine& engine = session_.Forecast;
+  // The colon view alone leaves the saved window state as it was.
+  if (kind != k::kColonCancer) session_.SavedWindowState = ui::windowStateCode(form_);
+  if (kind == k::kHeart || kind == k::kAllDiseases) resultsView_ = 1;
+  if (kind == k::kAllDiseases) form_.setText(c::kOtherFactors, "Various Good Habit Risks");
+  viewKind_ = kind;
+  engine.DietWellDaysPotential = dietWellDaysPotential(engine);
+  if (session_.DietCompareMode == 0) {
+    engine.FirstDietWellDaysPotential = engine.DietWellDaysPotential;
+  }
+  const BenefitView view = benefitView(session_, engine, kind, FactorRange{first, last});
+  form_.setTitle(kBenefitWindowTitle);
+  form_.setText(c::kTitleLine, view.titleLine);
+  form_.setItems(c::kList, view.lines);
+  form_.setText(c::kListAll, "To Main Results");
+  engine.ListAllMode = 1;
+  session_.AgeAheadEdited = 0;
+  for (const char* control : kMainViewControls) form_.setVisible(control, false);
+  for (const char* button : kViewButtons) form_.setVisible(button, false);
+  form_.setVisible(c::kFemaleFactors, false);
+  form_.setVisible(c::kAgeAheadLabel, false);
+}
+
+void ResultsScreen::openView(int kind) {
+  const std::optional<FactorRange> range = viewRange(kind, session_.IsFemale != 0);
+  if (range) showView(kind, range->first, range->last);
+}
+
+void ResultsScreen::heartDiseasesClicked() {
+  openView(view_kind::kHeart);
+}
+void ResultsScreen::lungCancerClicked() {
+  openView(view_kind::kLungCancer);
+}
+void ResultsScreen::breastCancerClicked() {
+  openView(view_kind::kBreastCancer);
+}
+void ResultsScreen::colonCancerClicked() {
+  openView(view_kind::kColonCancer);
+}
+void ResultsScreen::genitalCancerClicked() {
+  openView(view_kind::kGenitalCancer);
+}
+void ResultsScreen::diabetesClicked() {
+  openView(view_kind::kDiabetes);
+}
+void ResultsScreen::dementiaClicked() {
+  openView(view_kind::kDementia);
+}
+void ResultsScreen::macularClicked() {
+  openView(view_kind::kMacular);
+}
+void ResultsScreen::moreWellDaysClicked() {
+  openView(view_kind::kAllDiseases);
 }
 
 }  // namespace quorvel

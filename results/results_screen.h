@@ -7,6 +7,8 @@
 // saved) on the entry screens, which open this screen again to recompute.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "results/results_text.h"
@@ -82,6 +84,25 @@ class ResultsScreen {
   void otherFactorsClicked();   // "Change Other Factors"
   void helpInfoClicked();       // "Help Info"
 
+  // The benefit and disease views, drawn in the same list; "To Main Results"
+  // (listAllClicked) returns to the main view.
+  void showView(int kind, int first, int last);
+  void heartDiseasesClicked();  // "Heart Diseases"
+  void lungCancerClicked();     // "Lung Cancer"
+  void breastCancerClicked();   // "Breast Cancer" (women)
+  void colonCancerClicked();    // "Colon etc. Cancer"
+  void genitalCancerClicked();  // "Prostate Cancer" / "Genital Cancer"
+  void diabetesClicked();       // "Diabetes"
+  void dementiaClicked();       // "Dementia, Alzheimer"
+  void macularClicked();        // "Macular Degeneration"
+  void moreWellDaysClicked();   // "Get More Well-Days!"
+
+  // The view on display: 0 the main or all-causes view, else the benefit view's kind.
+  int viewKind() const { return viewKind_; }
+  // 1 once the heart or the all-diseases benefit view has been opened (the
+  // nutrient-sort screen reads it).
+  uint8_t resultsView() const { return resultsView_; }
+
   ResultsSort sortMode() const { return sortMode_; }
   // Well-Days now less the baseline at the last display (0 without a baseline).
   int32_t wellDaysChange() const { return wellDaysChange_; }
@@ -89,7 +110,8 @@ class ResultsScreen {
  private:
   enum class Opened { ByAnotherScreen, FromThisScreen };
   void runForecast(Opened opened);
-  void showView();
+  void showButtons();
+  void openView(int kind);
   void showWellDays();
   void leaveForSelection();
   void handOver(ScreenId next, bool hideThis);
@@ -108,6 +130,9 @@ class ResultsScreen {
   bool resultsShown_ = false;      // a forecast of this run has been displayed
   int16_t shownAgeAhead_ = 0;      // the age ahead of the last forecast shown
   int32_t wellDaysChange_ = 0;
+  int viewKind_ = 0;
+  uint8_t resultsView_ = 0;
+  std::string resultsTitle_ = kResultsWindowTitle;  // the window title of the main view
 };
 
 }  // namespace quorvel

@@ -113,6 +113,39 @@ TEST(CliForecast, TextIsTheMainResultsScreen) {
   EXPECT_TRUE(folder.fileNames().empty());  // the command line writes nothing
 }
 
+TEST(CliForecast, ViewPrintsTheViewLinesAfterTheResults) {
+  TempFolder folder;
+  const std::string dir = folder.path().string();
+  struct Case {
+    const char* demo;
+    const char* view;
+    const char* heading;
+  };
+  for (const Case c :
+       {Case{"man", "prostate", "PROSTATE CANCER"}, Case{"woman", "genital", "GENITAL CANCER"},
+        Case{"woman", "all", "ALL INCLUDED DISEASES"}}) {
+    const CliRun run = runCli({"forecast", "--demo", c.demo, "--view", c.view, "--data-dir", dir});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::vector<std::string> lines = outputLines(run.out);
+    ASSERT_GT(lines.size(), 22u) << run.out;
+    EXPECT_EQ(lines[10], "") << c.view;  // after the ten lines of the main results
+    EXPECT_EQ(lines[11].rfind(std::string("POPULATION RISKS OF ") + c.heading, 0), 0u) << lines[11];
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        " RISKS that are LARGELY NON-ACTIONABLE beyond factors now included:"),
+              lines.end());
+  }
+  const CliRun json = runCli(
+      {"forecast", "--demo", "man", "--view", "heart", "--format", "json", "--data-dir", dir});
+  ASSERT_EQ(json.code, 0) << json.err;
+  const nlohmann::json view = nlohmann::json::parse(json.out).at("view");
+  EXPECT_EQ(view.at("title").get<std::string>().rfind("POPULATION RISKS OF ALL HEART DISEASES", 0),
+            0u);
+  EXPECT_FALSE(view.at("lines").empty());
+  const CliRun bad = runCli({"forecast", "--demo", "man", "--view", "liver", "--data-dir", dir});
+  EXPECT_NE(bad.code, 0);
+  EXPECT_NE(bad.err.find("--view"), std::string::npos) << bad.err;
+}
+
 TEST(CliForecast, JsonOfAnOlderAverageWoman) {
   TempFolder folder;
   const CliRun run = runCli({"forecast", "--demo", "woman", "--age", "70", "--age-ahead", "80",
@@ -148,6 +181,13 @@ TEST(CliForecast, JsonOfAnOlderAverageWoman) {
                   json["causes"][1]["incidenceRiskToAhead"].get<double>(),
               1e-9);
   EXPECT_EQ(json["groups"][2]["name"], "All Causes");
+  // The factors with a text, each with its share of the possible gain.
+  ASSERT_FALSE(json["factors"].empty());
+  for (const auto& factor : json["factors"]) {
+    EXPECT_FALSE(factor["text"].get<std::string>().empty());
+    EXPECT_GE(factor["entry"].get<int>(), 1);
+    EXPECT_LE(factor["entry"].get<int>(), 433);
+  }
 }
 
 TEST(CliForecast, AUserOfTheUserFileIsOnlyRead) {

@@ -66,10 +66,8 @@ class ResultsScreenTest : public ::testing::Test {
 };
 
 // Buttons to screens this build does not have yet.
-constexpr const char* kHiddenButtons[] = {
-    c::kAnotherDiet,    c::kVsOtherDiet,   c::kValueFood, c::kValueSupplements, c::kDietAnalysis,
-    c::kMoreWellDays,   c::kHeartDiseases, c::kDiabetes,  c::kBreastCancer,     c::kColonCancer,
-    c::kProstateCancer, c::kLungCancer,    c::kDementia,  c::kMacular,          c::kMoreHelp};
+constexpr const char* kHiddenButtons[] = {c::kAnotherDiet,      c::kVsOtherDiet,  c::kValueFood,
+                                          c::kValueSupplements, c::kDietAnalysis, c::kMoreHelp};
 
 TEST_F(ResultsScreenTest, TheAveragePeopleGetAPlausibleForecast) {
   for (const int record : {kDemoMan, kDemoWoman}) {
@@ -299,6 +297,50 @@ TEST_F(ResultsScreenTest, WeightChangeRecomputesOnlyWhenAsked) {
   weightChange.computeOutlookClicked();
   screen.prepare();
   EXPECT_EQ(form.text(c::kWellDaysNow).substr(0, 60), computed.substr(0, 60));
+}
+
+TEST_F(ResultsScreenTest, BenefitViewsOpenInTheListAndReturnToTheMainView) {
+  for (const int record : {kDemoMan, kDemoWoman}) {
+    const bool woman = record == kDemoWoman;
+    session.BaselineWellDays = 0;  // each is the first forecast of a run
+    session.GroupRisksStored = 0;
+    forecastDemo(record);
+    const std::string mainTitle = form.title();
+    EXPECT_TRUE(form.visible(c::kHeartDiseases));
+    EXPECT_TRUE(form.visible(c::kMoreWellDays));
+    EXPECT_EQ(form.visible(c::kBreastCancer), woman);
+
+    screen.genitalCancerClicked();
+    EXPECT_EQ(screen.viewKind(), 7);
+    EXPECT_EQ(form.title(), "POTENTIAL BENEFITS for IMPROVING LIFETIME HABITS");
+    EXPECT_EQ(form.text(c::kTitleLine).substr(0, 35), woman
+                                                          ? "POPULATION RISKS OF GENITAL CANCER "
+                                                          : "POPULATION RISKS OF PROSTATE CANCER");
+    EXPECT_EQ(form.text(c::kListAll), "To Main Results");
+    for (const char* control :
+         {c::kHeartDiseases, c::kMoreWellDays, c::kBreastCancer, c::kOtherFactors, c::kChangeAges,
+          c::kAgeAhead, c::kWellDaysNow, c::kFemaleFactors}) {
+      EXPECT_FALSE(form.visible(control)) << control;
+    }
+    EXPECT_EQ(screen.resultsView(), woman ? 1 : 0);  // the man's run opened the Well-Days view
+
+    screen.listAllClicked();  // "To Main Results"
+    EXPECT_EQ(screen.viewKind(), 0);
+    EXPECT_EQ(form.title(), mainTitle);
+    EXPECT_EQ(list().size(), 7u);
+    EXPECT_TRUE(form.visible(c::kHeartDiseases));
+
+    session.Forecast.FactorTable[kDietShareEntry].factorValue = 50;
+    screen.moreWellDaysClicked();
+    const Engine& e = session.Forecast;
+    EXPECT_EQ(e.DietWellDaysPotential, std::lround((e.WellDaysGood - e.WellDaysNow) / 2));
+    EXPECT_EQ(e.FirstDietWellDaysPotential, e.DietWellDaysPotential);
+    EXPECT_EQ(screen.resultsView(), 1);
+    EXPECT_EQ(form.text(c::kOtherFactors), "Various Good Habit Risks");
+    EXPECT_EQ(list()[2].substr(0, 24), " Cardiovascular Diseases");
+    screen.listAllClicked();
+    EXPECT_EQ(form.text(c::kListAll), "List All Diseases");
+  }
 }
 
 }  // namespace

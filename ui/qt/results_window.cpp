@@ -75,6 +75,15 @@ void connectResultsWindow(QtForm& form, ResultsScreen& screen) {
   onClick(form, c::kExploreHabits, [&screen] { screen.exploreHabitsClicked(); });
   onClick(form, c::kOtherFactors, [&screen] { screen.otherFactorsClicked(); });
   onClick(form, c::kHelpInfo, [&screen] { screen.helpInfoClicked(); });
+  onClick(form, c::kHeartDiseases, [&screen] { screen.heartDiseasesClicked(); });
+  onClick(form, c::kLungCancer, [&screen] { screen.lungCancerClicked(); });
+  onClick(form, c::kBreastCancer, [&screen] { screen.breastCancerClicked(); });
+  onClick(form, c::kColonCancer, [&screen] { screen.colonCancerClicked(); });
+  onClick(form, c::kProstateCancer, [&screen] { screen.genitalCancerClicked(); });
+  onClick(form, c::kDiabetes, [&screen] { screen.diabetesClicked(); });
+  onClick(form, c::kDementia, [&screen] { screen.dementiaClicked(); });
+  onClick(form, c::kMacular, [&screen] { screen.macularClicked(); });
+  onClick(form, c::kMoreWellDays, [&screen] { screen.moreWellDaysClicked(); });
 }
 
 }  // namespace quorvel::ui
