@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "results/factor_table.h"
+
 namespace quorvel {
 
 struct Session;
@@ -36,12 +38,8 @@ inline constexpr const char* kBenefitWindowTitle =
     "POTENTIAL BENEFITS for IMPROVING LIFETIME HABITS";
 inline constexpr const char* kNoFactorsLine = " No factors identified for improvement";
 
-// The FactorTable entries a view lists (inclusive).
-struct FactorRange {
-  int first = 0;
-  int last = 0;
-};
-// The range of a view kind for the user's sex; nothing for an unknown kind.
+// The range (FactorRange, factor_table.h) of a view kind for the user's sex; nothing for an unknown
+// kind.
 std::optional<FactorRange> viewRange(int kind, bool female);
 
 // The word(s) naming the disease in the view's heading ("ALL HEART DISEASES").
