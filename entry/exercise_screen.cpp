@@ -16,19 +16,10 @@ namespace c = exercise_controls;
 namespace exercise_controls {
 
 const ActivityControls& controlsOf(Activity activity) {
-  switch (activity) {
-    case Activity::Walking:
-      return kWalking;
-    case Activity::Running:
-      return kRunning;
-    case Activity::Aerobic:
-      return kAerobic;
-    case Activity::Weights:
-      return kWeights;
-    case Activity::Sports:
-      break;
-  }
-  return kSports;
+  // In the order of Activity: walking, running, other aerobic, weights, sports.
+  static constexpr const ActivityControls* kControls[] = {&kWalking, &kRunning, &kAerobic,
+                                                          &kWeights, &kSports};
+  return *kControls[static_cast<std::size_t>(activity)];
 }
 
 std::string choiceControl(Activity activity, uint8_t code) {
@@ -80,19 +71,9 @@ const ActivityTexts& textsOf(Activity activity) {
   static constexpr ActivityTexts kSports{
       "Sports as Tennis, Volley Ball, Golf Minutes/ Week", "   Intensity", "       Sports",
       "Must enter sports minutes per Week", "Must enter sports intensity"};
-  switch (activity) {
-    case Activity::Walking:
-      return kWalk;
-    case Activity::Running:
-      return kRun;
-    case Activity::Aerobic:
-      return kAerobic;
-    case Activity::Weights:
-      return kWeights;
-    case Activity::Sports:
-      break;
-  }
-  return kSports;
+  // In the order of Activity.
+  static constexpr const ActivityTexts* kTexts[] = {&kWalk, &kRun, &kAerobic, &kWeights, &kSports};
+  return *kTexts[static_cast<std::size_t>(activity)];
 }
 
 // A box shows a stored count only when it is above 0.
