@@ -23,13 +23,7 @@ namespace {
 constexpr int kSmokingEntries[] = {12, 55, 75, 109, 138, 151, 186, 205, 334, 382};
 
 UserRecord person(const char* sex, int ageNow) {
-  UserRecord user;
-  user.slotInUse = 1;
-  user.sexCode.assign(sex);
-  user.ageNow = static_cast<uint8_t>(ageNow);
-  user.heightIn = 68;
-  user.weightLb = 160;
-  return user;
+  return testing::forecastPerson(sex, ageNow);
 }
 
 double groupSum(const Engine& e, std::span<const FactorRange> group) {

@@ -27,12 +27,7 @@ namespace fs = std::filesystem;
 using testing::TempFolder;
 
 UserRecord person(const char* sex, int ageNow) {
-  UserRecord user;
-  user.slotInUse = 1;
-  user.sexCode.assign(sex);
-  user.ageNow = static_cast<uint8_t>(ageNow);
-  user.heightIn = 68;
-  user.weightLb = 160;
+  UserRecord user = testing::forecastPerson(sex, ageNow);
   user.ageStartedSmoking = 20;
   user.inhaleAmount = 2;
   user.secondhandSmoke = 1;

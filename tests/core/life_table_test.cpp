@@ -21,13 +21,7 @@ namespace fs = std::filesystem;
 using testing::TempFolder;
 
 UserRecord forecastUser(const char* sex, int age) {
-  UserRecord user;
-  user.slotInUse = 1;
-  user.sexCode.assign(sex);
-  user.ageNow = static_cast<uint8_t>(age);
-  user.heightIn = 68;
-  user.weightLb = 160;
-  return user;
+  return testing::forecastPerson(sex, age);
 }
 
 // Yearly deaths only from heart disease (1,000 per 100,000), twice as many new cases.

@@ -122,12 +122,7 @@ TEST(EnvironmentWellDays, CostsByCodeAndOtherCodesKeepThePreviousValue) {
 // ---- The steps on a session and an engine. ----
 
 UserRecord smoker(const char* sex, int ageNow, float cigarettes) {
-  UserRecord user;
-  user.slotInUse = 1;
-  user.sexCode.assign(sex);
-  user.ageNow = static_cast<uint8_t>(ageNow);
-  user.heightIn = 68;
-  user.weightLb = 160;
+  UserRecord user = testing::forecastPerson(sex, ageNow);
   user.everSmoked = cigarettes > 0 ? -1 : 0;
   user.cigarettesPerDay = cigarettes;
   user.ageStartedSmoking = 20;

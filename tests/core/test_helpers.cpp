@@ -48,6 +48,16 @@ UserRecord makeUser(int slot, const std::string& first, const std::string& last)
   return user;
 }
 
+UserRecord forecastPerson(const char* sex, int ageNow) {
+  UserRecord user;
+  user.slotInUse = 1;
+  user.sexCode.assign(sex);
+  user.ageNow = static_cast<uint8_t>(ageNow);
+  user.heightIn = 68;
+  user.weightLb = 160;
+  return user;
+}
+
 void writeUserFile(const fs::path& folder, const std::vector<UserRecord>& users) {
   std::vector<RecordBytes> records;
   for (const UserRecord& user : users) {

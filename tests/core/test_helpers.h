@@ -33,6 +33,9 @@ class TempFolder {
 
 UserRecord makeUser(int slot, const std::string& first, const std::string& last);
 
+// User 1 of that sex and age, 68 in and 160 lb: enough for a forecast.
+UserRecord forecastPerson(const char* sex, int ageNow);
+
 // Writes the users as the whole user file of `folder`.
 void writeUserFile(const std::filesystem::path& folder, const std::vector<UserRecord>& users);
 std::vector<UserRecord> readUserFile(const std::filesystem::path& folder);
