@@ -183,6 +183,34 @@ Status RecordFile::write(long n, std::span<const uint8_t> record) const {
   return Status::Ok();
 }
 
+Status RecordFile::append(const std::vector<RecordBytes>& records, long* firstWritten) const {
+  std::vector<uint8_t> bytes;
+  bytes.reserve(records.size() * recordLength_);
+  for (const RecordBytes& record : records) {
+    if (record.size() != recordLength_) {
+      return Status::Error("Internal error: bad record length for " + path_.string());
+    }
+    bytes.insert(bytes.end(), record.begin(), record.end());
+  }
+  Fd fd(::open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, kFileMode));
+  if (fd.get() < 0) return ioError("open", path_, errno);
+  struct stat before {};
+  if (::fstat(fd.get(), &before) != 0) return ioError("write", path_, errno);
+  // After every whole or partial record: no byte already in the file is touched.
+  const off_t length = static_cast<off_t>(recordLength_);
+  const off_t recordsBefore = (before.st_size + length - 1) / length;
+  const off_t offset = recordsBefore * length;
+  if (!writeFully(fd.get(), bytes, offset) || ::fsync(fd.get()) != 0) {
+    const int err = errno;
+    [[maybe_unused]] int ignored = ::ftruncate(fd.get(), before.st_size);
+    ::fsync(fd.get());
+    return ioError("write", path_, err);
+  }
+  if (!fd.close()) return ioError("write", path_, errno);
+  if (firstWritten != nullptr) *firstWritten = static_cast<long>(recordsBefore) + 1;
+  return Status::Ok();
+}
+
 Status RecordFile::rewrite(const std::vector<RecordBytes>& records) const {
   std::vector<uint8_t> bytes;
   bytes.reserve(records.size() * recordLength_);

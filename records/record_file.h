@@ -51,6 +51,11 @@ class RecordFile {
   // Writes record n (from 1) in place and flushes it to disk. When the write
   // fails while extending the file, the file is cut back to its old length.
   Status write(long n, std::span<const uint8_t> record) const;
+  // Adds `records` after the last whole or partial record of the file (a
+  // missing file is created), in one write flushed to disk. On failure the
+  // file is cut back to its old length, so nothing of the new records stays.
+  // `firstWritten`, when given, receives the number of the first new record.
+  Status append(const std::vector<RecordBytes>& records, long* firstWritten = nullptr) const;
   // Replaces the whole file by `records`, through a temporary file and a rename.
   Status rewrite(const std::vector<RecordBytes>& records) const;
   // Deletes the file; a missing file is not an error.

@@ -22,11 +22,13 @@ constexpr const char* kMainViewControls[] = {c::kChangeAges, c::kAgeAhead,      
                                              c::kExercise,   c::kExploreHabits, c::kOtherFactors,
                                              c::kHelpInfo,   c::kWellDaysNow,   c::kWellDaysGood};
 
-// Buttons to the diet and help screens, which this build does not have yet:
-// hidden in every view until those screens join.
-constexpr const char* kButtonsWithoutScreens[] = {c::kAnotherDiet,  c::kVsOtherDiet,
-                                                  c::kValueFood,    c::kValueSupplements,
-                                                  c::kDietAnalysis, c::kMoreHelp};
+// Buttons to the diet analysis and help screens, which this build does not
+// have yet: hidden in every view until those screens join.
+constexpr const char* kButtonsWithoutScreens[] = {c::kDietAnalysis, c::kMoreHelp};
+
+// The buttons that value diets, foods and supplements: main view only.
+constexpr const char* kDietButtons[] = {c::kAnotherDiet, c::kVsOtherDiet, c::kValueFood,
+                                        c::kValueSupplements};
 
 // The buttons that open the benefit and disease views: main view only
 // ("Breast Cancer" for women only).
@@ -124,8 +126,7 @@ void ResultsScreen::showResults() {
   if (engine.GoodHabitsPassDone == 1) restoreWorkingCopies(session_, engine);
   showButtons();
   const bool allCauses = engine.ListAllMode == 1;
-  // The diet screens will name the stored diet in use; until then none is.
-  form_.setText(c::kTitleLine, resultsTitleLine(session_, DietHeading{}));
+  form_.setText(c::kTitleLine, resultsTitleLine(session_, dietHeading(session_)));
   const ResultsList list = resultsListLines(session_, engine, allCauses, sortMode_);
   form_.setItems(c::kList, list.lines);
   form_.setEnabled(c::kMoreWellDays, !list.seriousIllness);
@@ -163,6 +164,7 @@ void ResultsScreen::showButtons() {
   form_.setText(c::kProstateCancer, female ? "Genital Cancer" : "Prostate Cancer");
   for (const char* button : kViewButtons) form_.setVisible(button, mainView);
   form_.setVisible(c::kBreastCancer, mainView && female);
+  for (const char* button : kDietButtons) form_.setVisible(button, mainView);
   for (const char* button : kButtonsWithoutScreens) form_.setVisible(button, false);
 }
 
@@ -280,6 +282,46 @@ void ResultsScreen::helpInfoClicked() {
   tour_.trigger(4, true);
 }
 
+// ---- Diets, foods and supplements. ----
+
+void ResultsScreen::anotherDietClicked() {
+  session_.WhatIfMode = 0;
+  session_.DietCompareMode = 0;
+  handOver(ScreenId::DietChoice, true);
+}
+
+void ResultsScreen::vsOtherDietClicked() {
+  session_.WhatIfMode = 0;
+  session_.DietCompareMode = 2;
+  handOver(ScreenId::DietChoice, true);
+}
+
+// The diet as it stands, in what-if mode: the next line entered is the food
+// valued (the lines already there count as loaded).
+void ResultsScreen::valueFoodClicked() {
+  tour_.trigger(6, false);
+  session_.DietCompareMode = 1;
+  startDietWhatIf();
+  DietState& diet = session_.Diet;
+  diet.ValuingSingleFood = true;
+  diet.SelectedFoodNumber = 0;
+  diet.LoadedLineCount = static_cast<int>(diet.DietLines.size());
+  handOver(ScreenId::DietEntry, true);
+}
+
+void ResultsScreen::valueSupplementsClicked() {
+  tour_.trigger(10, false);
+  session_.DietCompareMode = 3;
+  startDietWhatIf();
+  handOver(ScreenId::DietCheck, true);
+}
+
+void ResultsScreen::startDietWhatIf() {
+  session_.WorkingUser = session_.CurrentUser;
+  session_.Forecast.SelectedFood = session_.Diet.DietTotals;
+  startWhatIf(true);
+}
+
 // ---- Benefit and disease views. ----
 
 void ResultsScreen::showView(int kind, int first, int last) {
@@ -303,6 +345,7 @@ void ResultsScreen::showView(int kind, int first, int last) {
   session_.AgeAheadEdited = 0;
   for (const char* control : kMainViewControls) form_.setVisible(control, false);
   for (const char* button : kViewButtons) form_.setVisible(button, false);
+  for (const char* button : kDietButtons) form_.setVisible(button, false);
   form_.setVisible(c::kFemaleFactors, false);
   form_.setVisible(c::kAgeAheadLabel, false);
 }

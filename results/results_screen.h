@@ -77,12 +77,16 @@ class ResultsScreen {
   void returnClicked();      // "Return to Start Menu" / "Sort on Death Rates"
   void changeAgesClicked();  // "Change Ages for Above Risk Estimates"
   void ageAheadChanged(std::string_view text);
-  void weightSmokingClicked();  // "Weight/Smoking"
-  void exerciseClicked();       // "Exercise/Fitness"
-  void femaleFactorsClicked();  // " Female Factors"
-  void exploreHabitsClicked();  // "-- Explore Risks vs. Different Habits --"
-  void otherFactorsClicked();   // "Change Other Factors"
-  void helpInfoClicked();       // "Help Info"
+  void weightSmokingClicked();     // "Weight/Smoking"
+  void exerciseClicked();          // "Exercise/Fitness"
+  void femaleFactorsClicked();     // " Female Factors"
+  void exploreHabitsClicked();     // "-- Explore Risks vs. Different Habits --"
+  void otherFactorsClicked();      // "Change Other Factors"
+  void helpInfoClicked();          // "Help Info"
+  void anotherDietClicked();       // "Value Another Diet"
+  void vsOtherDietClicked();       // " Value Vs Other Diet"
+  void valueFoodClicked();         // "Health Value a Food"
+  void valueSupplementsClicked();  // "Value Supplements"
 
   // The benefit and disease views, drawn in the same list; "To Main Results"
   // (listAllClicked) returns to the main view.
@@ -116,6 +120,7 @@ class ResultsScreen {
   void leaveForSelection();
   void handOver(ScreenId next, bool hideThis);
   void startWhatIf(bool clearPassFlag);
+  void startDietWhatIf();
 
   Session& session_;
   ui::Ui& ui_;

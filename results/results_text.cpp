@@ -256,11 +256,19 @@ std::string resultsWindowTitle(int ageNow, bool whatIf) {
   return Str(ageNow) + "DIET or HABIT CHANGE at AGE" + blanks(12) + kResultsWindowTitle;
 }
 
+DietHeading dietHeading(const Session& s) {
+  const DietState& diet = s.Diet;
+  // Outside the demo the typical diet is not one of the person's own diets.
+  if (diet.TypicalDietInUse && s.DemoMode == 0) return DietHeading{.typicalDiet = true};
+  return DietHeading{diet.DailyDietNumber, diet.WeeklyDietNumber, diet.DailyRangeFirst,
+                     diet.DailyRangeLast,  diet.WeeklyRangeFirst, diet.WeeklyRangeLast};
+}
+
 std::string resultsTitleLine(const Session& s, const DietHeading& d) {
   const bool demo = s.DemoMode != 0;
   const std::string gap = demo ? " DEMO " : " ";
   std::string diet;  // later rules replace earlier ones
-  if (s.ComputeResultsPath == 0) diet = "with TYPICAL US DIET";
+  if (s.ComputeResultsPath == 0 || d.typicalDiet) diet = "with TYPICAL US DIET";
   if (d.dailyRangeFirst == 0 && d.dailyDietNumber > 0) {
     diet = "with" + gap + "DAILY DIET No" + Str(d.dailyDietNumber);
   }

@@ -42,7 +42,11 @@ struct DietHeading {
   int dailyRangeLast = 0;
   int weeklyRangeFirst = 0;
   int weeklyRangeLast = 0;
+  bool typicalDiet = false;  // the typical US diet, outside the demo
 };
+
+// The diet the results were computed with, as the diet screens left it.
+DietHeading dietHeading(const Session& session);
 
 // The order of the all-causes view (the shared SortMode of the results).
 enum class ResultsSort : uint8_t { CauseOrder = 0, ByDisease = 1, ByDeath = 2 };

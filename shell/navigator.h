@@ -21,6 +21,8 @@ enum class ScreenId {
   SmokeWeight,       // Form9ASmokeweight
   Results,           // the main results screen (starts the forecast)
   DietChoice,        // FormLifeDiet1
+  DietEntry,         // FormLifeDiet2
+  DietCheck,         // FormLifeDiet3, the diet totals and supplements
   HelpViewer,        // the help topic HelpTopic
   DiseaseAnalysis,   // FormDiseaseAnalysis
   NutrientAnalysis,  // the nutrient analysis of a diet change

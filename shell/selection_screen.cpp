@@ -112,6 +112,7 @@ void SelectionScreen::enableChoiceButtons(bool chosen) {
 void SelectionScreen::chooseRow(int row) {
   if (row < 0 || row >= static_cast<int>(listRecordNumbers_.size())) return;
   const int record = listRecordNumbers_[static_cast<std::size_t>(row)];
+  session_.forgetDiet();
   session_.CurrentUserNumber = record;
   reportIfFailed(OpenUser(session_));
   session_.UserFileNumber = record;
@@ -131,6 +132,7 @@ void SelectionScreen::enterOrEdit() {
   if (!chosen_) return;
   reportIfFailed(OpenUser(session_));
   session_.ComputeResultsPath = 0;
+  session_.forgetDiet();
   handOver(ScreenId::PrimaryEntry);
 }
 
@@ -167,6 +169,7 @@ void SelectionScreen::newUser() {
     reportIfFailed(status);
     return;
   }
+  session_.forgetDiet();
   handOver(ScreenId::PrimaryEntry);
 }
 

@@ -32,7 +32,7 @@ struct Session {
   int UserFileNumber = 0;        // number that names the current user's side files
   int UserCount = 0;             // records in the open user file
   uint8_t IsFemale = 0;
-  uint8_t WhatIfMode = 0;  // 1 while trying changes from the results: nothing is saved
+  uint8_t WhatIfMode = 0;        // 1 while trying changes from the results: nothing is saved
   int32_t BaselineWellDays = 0;  // Well-Days reach about 33,600: more than an Integer holds
   uint8_t GroupRisksStored = 0;
   int16_t AgeAhead = 0;
@@ -53,6 +53,13 @@ struct Session {
   DietState Diet;
   ForecastDiet DietInUse;  // the diet totals and counts the next forecast uses (zeros: none)
   Engine Forecast;         // the forecast's state and results, kept between forecasts
+
+  // Another person, or the entry chain's forecast: no diet of before is used
+  // or named again (the forecast then runs without a diet).
+  void forgetDiet() {
+    Diet = DietState{};
+    DietInUse = ForecastDiet{};
+  }
 
   // The age the demo users take: DemoAge, or 50 when it is 10 or less.
   int effectiveDemoAge() const { return DemoAge <= 10 ? 50 : DemoAge; }

@@ -93,5 +93,20 @@ TEST(RecordFile, FailedAppendIsCutBack) {
   EXPECT_EQ(file.length(), 100u);
 }
 
+TEST(RecordFile, AppendAddsAfterEveryByteAlreadyThere) {
+  TempFolder folder;
+  const RecordFile file(folder / "data", 4);
+  testing::writeTextFile(file.path(), "abcdef");  // one record and a partial one
+  long first = 0;
+  ASSERT_TRUE(file.append({RecordBytes(4, 'x'), RecordBytes(4, 'y')}, &first).ok());
+  EXPECT_EQ(first, 3);
+  EXPECT_EQ(testing::readTextFile(file.path()), std::string("abcdef\0\0xxxxyyyy", 16));
+  {
+    testing::FileSizeLimit limit(20);
+    EXPECT_FALSE(file.append({RecordBytes(4, 'z'), RecordBytes(4, 'z')}).ok());
+  }
+  EXPECT_EQ(file.length(), 16u);  // nothing of the failed append stays
+}
+
 }  // namespace
 }  // namespace quorvel

@@ -66,8 +66,9 @@ class ResultsScreenTest : public ::testing::Test {
 };
 
 // Buttons to screens this build does not have yet.
-constexpr const char* kHiddenButtons[] = {c::kAnotherDiet,      c::kVsOtherDiet,  c::kValueFood,
-                                          c::kValueSupplements, c::kDietAnalysis, c::kMoreHelp};
+constexpr const char* kHiddenButtons[] = {c::kDietAnalysis, c::kMoreHelp};
+constexpr const char* kDietButtons[] = {c::kAnotherDiet, c::kVsOtherDiet, c::kValueFood,
+                                        c::kValueSupplements};
 
 TEST_F(ResultsScreenTest, TheAveragePeopleGetAPlausibleForecast) {
   for (const int record : {kDemoMan, kDemoWoman}) {
@@ -108,6 +109,7 @@ TEST_F(ResultsScreenTest, TheAveragePeopleGetAPlausibleForecast) {
     EXPECT_EQ(form.visible(c::kFemaleFactors), woman);
     EXPECT_EQ(form.text(c::kProstateCancer), woman ? "Genital Cancer" : "Prostate Cancer");
     for (const char* button : kHiddenButtons) EXPECT_FALSE(form.visible(button)) << button;
+    for (const char* button : kDietButtons) EXPECT_TRUE(form.visible(button)) << button;
     EXPECT_TRUE(form.visible(c::kWeightSmoking));
     EXPECT_TRUE(form.visible(c::kAgeAhead));
   }
@@ -267,6 +269,56 @@ TEST_F(ResultsScreenTest, HelpInfoStartsTheHelpTourOnPage4) {
   EXPECT_EQ(session.GroupRisksStored, 0);
   EXPECT_EQ(session.WhatIfMode, 1);
   EXPECT_TRUE(form.isVisible());
+}
+
+TEST_F(ResultsScreenTest, DietButtonsSetTheComparisonAndOpenTheDietScreens) {
+  struct Case {
+    void (ResultsScreen::*click)();
+    uint8_t compareMode;
+    uint8_t whatIf;
+    ScreenId opens;
+  };
+  for (const Case& c : {Case{&ResultsScreen::anotherDietClicked, 0, 0, ScreenId::DietChoice},
+                        Case{&ResultsScreen::vsOtherDietClicked, 2, 0, ScreenId::DietChoice},
+                        Case{&ResultsScreen::valueFoodClicked, 1, 1, ScreenId::DietEntry},
+                        Case{&ResultsScreen::valueSupplementsClicked, 3, 1, ScreenId::DietCheck}}) {
+    forecastDemo(kDemoMan);
+    session.Diet.DietLines.resize(3);
+    (screen.*c.click)();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(navigator.opened.back(), c.opens);
+    EXPECT_EQ(session.DietCompareMode, c.compareMode);
+    EXPECT_EQ(session.WhatIfMode, c.whatIf);
+    // Valuing a food: the lines there count as loaded, the next one is the food.
+    EXPECT_EQ(session.Diet.ValuingSingleFood, c.compareMode == 1);
+    if (c.compareMode == 1) {
+      EXPECT_EQ(session.Diet.LoadedLineCount, 3);
+    }
+    session.Diet = DietState{};
+    session.DietCompareMode = 0;
+    session.WhatIfMode = 0;
+  }
+}
+
+TEST(ResultsTitleLine, NamesTheDietInUse) {
+  Session s;
+  s.WorkingUser.ageNow = 50;
+  s.ComputeResultsPath = 1;
+  const auto diet = [&s] {
+    const std::string line = resultsTitleLine(s, dietHeading(s));
+    return line.substr(line.find("HEALTH HABITS ") + 14);
+  };
+  s.Diet.DailyDietNumber = 3;
+  EXPECT_EQ(diet(), "with DAILY DIET No 3");
+  s.Diet.DailyRangeFirst = 2;
+  s.Diet.DailyRangeLast = 4;
+  EXPECT_EQ(diet(), "With DAILY DIET Nos 2 to 4");
+  s.Diet = DietState{};
+  s.Diet.WeeklyDietNumber = 1;
+  s.Diet.TypicalDietInUse = true;
+  EXPECT_EQ(diet(), "with TYPICAL US DIET");  // not the person's own weekly diet 1
+  s.DemoMode = 1;
+  EXPECT_EQ(diet(), "with DEMO WEEKLY DIET No 1");
 }
 
 TEST_F(ResultsScreenTest, AStrokeAlreadyHadStopsTheDisplay) {

@@ -75,6 +75,10 @@ void connectResultsWindow(QtForm& form, ResultsScreen& screen) {
   onClick(form, c::kExploreHabits, [&screen] { screen.exploreHabitsClicked(); });
   onClick(form, c::kOtherFactors, [&screen] { screen.otherFactorsClicked(); });
   onClick(form, c::kHelpInfo, [&screen] { screen.helpInfoClicked(); });
+  onClick(form, c::kAnotherDiet, [&screen] { screen.anotherDietClicked(); });
+  onClick(form, c::kVsOtherDiet, [&screen] { screen.vsOtherDietClicked(); });
+  onClick(form, c::kValueFood, [&screen] { screen.valueFoodClicked(); });
+  onClick(form, c::kValueSupplements, [&screen] { screen.valueSupplementsClicked(); });
   onClick(form, c::kHeartDiseases, [&screen] { screen.heartDiseasesClicked(); });
   onClick(form, c::kLungCancer, [&screen] { screen.lungCancerClicked(); });
   onClick(form, c::kBreastCancer, [&screen] { screen.breastCancerClicked(); });

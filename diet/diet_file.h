@@ -1,0 +1,32 @@
+// The diet files: a user's "Dietuser" + user number, and the demo diets
+// "DemoFile" that ship with the program. Both are files of 41-byte DietLine
+// records numbered from 1 with no header; a diet is the set of lines sharing
+// one daily (or one weekly) diet number, wherever they lie in the file.
+// Saved diets are never changed in place: new diets are appended.
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "records/diet_line.h"
+#include "records/record_file.h"
+#include "records/status.h"
+
+namespace quorvel {
+
+inline constexpr const char* kDemoDietFile = "DemoFile";
+
+RecordFile userDietFile(const std::filesystem::path& folder, int userNumber);
+RecordFile demoDietFile(const std::filesystem::path& folder);
+
+// Every record of the file, in file order: length / 41 rounded, a partial
+// last record read with zeros (a missing file holds none). Damaged values are made harmless:
+// a portion that is not a finite number of 0 or more becomes 0 and a date
+// that is not finite becomes 0, so no screen ever shows NaN.
+Status readDietLines(const RecordFile& file, std::vector<DietLine>& out);
+
+// Appends the lines after the last record of the file in one checked and
+// flushed write; on failure the file keeps its old length.
+Status appendDietLines(const RecordFile& file, const std::vector<DietLine>& lines);
+
+}  // namespace quorvel
