@@ -2,10 +2,16 @@
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 
+#include "diet/diet_file.h"
+#include "diet/diet_lines.h"
+#include "diet/diet_totals.h"
+#include "diet/food_library.h"
+#include "diet/stored_diets.h"
 #include "diet/supplements.h"
 #include "engine/disease_names.h"
 #include "engine/forecast_results.h"
@@ -14,7 +20,9 @@
 #include "engine/trace.h"
 #include "entry/body_size.h"
 #include "records/cp1252.h"
+#include "records/date_serial.h"
 #include "records/fixed_text.h"
+#include "records/food_record_format.h"
 #include "records/user_record_format.h"
 #include "results/benefit_views.h"
 #include "results/results_text.h"
@@ -48,6 +56,8 @@ struct ForecastOptions {
   std::string format = "text";
   std::optional<std::string> trace;  // CSV file of every year computed
   std::optional<std::string> view;   // a benefit or disease view to print after the results
+  std::optional<std::string> diet;   // typical, daily:N, weekly:N, daily:N-M, weekly:N-M
+  bool prorate = false;              // prorate the diet to the average calories
 };
 
 // A failure meant for the person at the terminal.
@@ -106,10 +116,44 @@ void openUserNumber(Session& session, int number) {
   if (!status.ok()) throw CliError{status.message()};
 }
 
+// The stored diets of the user (or the demo diets), each with its lines in
+// file order: daily diets by number, then weekly diets.
+nlohmann::ordered_json dietsJson(const std::vector<DietLine>& fileLines) {
+  std::map<std::pair<int, int>, nlohmann::ordered_json> diets;  // (0 daily | 1 weekly, number)
+  for (std::size_t i = 0; i < fileLines.size(); ++i) {
+    const DietLine& line = fileLines[i];
+    const bool weekly = line.dailyDietNo <= 0;
+    const int number = weekly ? line.weeklyDietNo : line.dailyDietNo;
+    if (number <= 0) continue;  // a damaged record that belongs to no diet
+    nlohmann::ordered_json& diet = diets[{weekly ? 1 : 0, number}];
+    if (diet.is_null()) {
+      diet = {{"kind", weekly ? "weekly" : "daily"},
+              {"number", number},
+              {"entryDate", shortDate(line.entryDate)},
+              {"lines", nlohmann::ordered_json::array()}};
+    }
+    diet["lines"].push_back({{"record", i + 1},
+                             {"foodNumber", line.foodNumber},
+                             {"name", cp1252ToUtf8(line.lineName.trimmed())},
+                             {"portions", layout::detail::shortestDouble(line.portions)},
+                             {"meal", line.meal}});
+  }
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  for (auto& [key, diet] : diets) list.push_back(std::move(diet));
+  return list;
+}
+
 void exportUser(const Options& options, const std::string& programPath, std::ostream& out) {
   Session session = openSession(options, programPath);
   openUserNumber(session, options.user);
-  out << recordJson(session.CurrentUser).dump(2) << '\n';
+  nlohmann::ordered_json json = recordJson(session.CurrentUser);
+  std::vector<DietLine> lines;
+  const RecordFile file = session.DemoMode ? demoDietFile(session.DataFolder)
+                                           : userDietFile(session.DataFolder, options.user);
+  const Status status = readDietLines(file, lines);
+  if (!status.ok()) throw CliError{status.message()};
+  json["diets"] = dietsJson(lines);
+  out << json.dump(2) << '\n';
 }
 
 // ---- forecast ----
@@ -134,11 +178,16 @@ Session openForecastSession(const ForecastOptions& options, const std::string& p
   // The command line only reads: without a user number the forecast never
   // writes back the genetic factors it estimates, as the program would.
   session.CurrentUserNumber = 0;
-  // A data folder that the program has not prepared may lack the rate tables.
+  return session;
+}
+
+// A data folder that the program has not prepared may lack the rate tables:
+// the forecast then reads the shipped ones (after the diet is read from the
+// user's own folder).
+void findRateTables(Session& session, const std::string& programPath) {
   if (!hasRateTables(session.DataFolder, isFemaleRecord(session.CurrentUser))) {
     session.DataFolder = findShippedDataFolder(fs::absolute(programPath));
   }
-  return session;
 }
 
 // What "Compute Results from Data Entered " sets up before a forecast.
@@ -159,6 +208,122 @@ void prepareForecastInputs(Session& session, const ForecastOptions& options) {
 }
 
 using Json = nlohmann::ordered_json;
+
+// ---- the diet of a forecast ----
+
+// "--diet": the diet the choice screen would pick.
+DietViewChoice parseDietRequest(const std::string& text, bool& typical) {
+  typical = text == "typical";
+  DietViewChoice choice;
+  choice.optionChosen = true;
+  if (typical) return choice;
+  const auto colon = text.find(':');
+  const std::string kind = text.substr(0, colon);
+  const std::string numbers = colon == std::string::npos ? "" : text.substr(colon + 1);
+  const auto dash = numbers.find('-');
+  const auto number = [&](const std::string& digits) {
+    if (digits.empty() || digits.size() > 5 ||
+        digits.find_first_not_of("0123456789") != std::string::npos) {
+      throw CliError{"--diet: expected typical, daily:N, weekly:N, daily:N-M or weekly:N-M"};
+    }
+    return std::stoi(digits);
+  };
+  const int first = number(numbers.substr(0, dash));
+  const int last = dash == std::string::npos ? 0 : number(numbers.substr(dash + 1));
+  const int highest = kind == "weekly" ? kMaxWeeklyDietNumber : kMaxDailyDietNumber;
+  if ((kind != "daily" && kind != "weekly") || first < 1 || first > highest || last > highest) {
+    throw CliError{"--diet: expected typical, daily:N, weekly:N, daily:N-M or weekly:N-M"};
+  }
+  if (kind == "daily") {
+    (last == 0 ? choice.dailyNumber : choice.dailyFirst) = static_cast<int16_t>(first);
+    choice.dailyLast = static_cast<int16_t>(last);
+  } else {
+    (last == 0 ? choice.weeklyNumber : choice.weeklyFirst) = static_cast<uint8_t>(first);
+    choice.weeklyLast = static_cast<uint8_t>(last);
+  }
+  return choice;
+}
+
+// The food library of the data folder, or the shipped one when the program
+// has not copied it there yet.
+void loadFoodForCli(Session& session, const std::string& programPath) {
+  const bool copied = fs::exists(resolveDataFile(session.DataFolder, kFoodLibraryFile));
+  const fs::path folder =
+      copied ? session.DataFolder : findShippedDataFolder(fs::absolute(programPath));
+  const Status status = loadFoodLibrary(folder, session.Food);
+  if (!status.ok()) throw CliError{status.message()};
+  buildDisplayNames(session.Food);
+}
+
+// The road of "Compute Results from Data Entered ": the diet choice, the
+// entry screen's summary, "Entries Done" and the check screen's compute.
+void chooseDiet(Session& session, const ForecastOptions& options, const std::string& programPath,
+                std::ostream& err) {
+  bool typical = false;
+  const DietViewChoice choice = parseDietRequest(*options.diet, typical);
+  loadFoodForCli(session, programPath);
+  session.ComputeResultsPath = 1;
+  session.DietCompareMode = 0;
+  prepareDietChoice(session);
+  // A data folder the program has not opened since this version lacks the demo diets.
+  if ((typical || session.DemoMode) && !demoDietFile(session.DataFolder).exists()) {
+    if (!session.DemoMode) {
+      throw CliError{"the demo diet file is missing from " + session.DataFolder.string() +
+                     "; start the program once to copy it in"};
+    }
+    session.DataFolder = findShippedDataFolder(fs::absolute(programPath));
+  }
+  if (const Status status = loadDietFile(session); !status.ok()) throw CliError{status.message()};
+  if (typical) {
+    if (const Status status = assumeTypicalDiet(session); !status.ok()) {
+      throw CliError{status.message()};
+    }
+  } else {
+    const DietViewResult viewed = viewDiets(session, choice);
+    if (!viewed.status.ok()) throw CliError{viewed.status.message()};
+    if (!viewed.notice.empty()) err << "quorvel-cli: " << viewed.notice << '\n';
+  }
+  DietState& diet = session.Diet;
+  if (diet.DietLines.empty()) throw CliError{"the diet chosen holds no foods"};
+  calorieSummary(diet, session.Food, session.AverageCalories);
+  fillLinePortions(diet);
+  prepareDietTotals(session);
+  takeDietForForecast(session, options.prorate, session.HasSupplements == 1);
+}
+
+// The day's totals of the diet in use: fat, carbohydrate and protein as
+// percents of calories, every other nutrient per day.
+Json dietJson(const Session& session) {
+  const DietState& diet = session.Diet;
+  static const std::map<std::string_view, const char*> kPercentNames = {
+      {"totalFatG", "fatPct"},    {"saturatedFatG", "satFatPct"}, {"monoFatG", "monoFatPct"},
+      {"polyFatG", "polyFatPct"}, {"transFatG", "transFatPct"},   {"carbohydrateG", "carbPct"},
+      {"proteinG", "proteinPct"}};
+  Json totals = Json::object();
+  for (const food_format::Field& field : food_format::kFields) {
+    if (field.name == "foodCode" || field.name == "foodName" || field.name == "portion" ||
+        field.name == "spareValue") {
+      continue;
+    }
+    const auto renamed = kPercentNames.find(field.name);
+    const std::string name =
+        renamed == kPercentNames.end() ? std::string(field.name) : std::string(renamed->second);
+    std::visit([&](const auto& value) { totals[name] = value; },
+               layout::valueOf(session.DietInUse.DietTotals, field));
+  }
+  return Json{
+      {"heading", cp1252ToUtf8(dietTitle(session, dietHeading(session)))},
+      {"lines", static_cast<int>(diet.DietLines.size())},
+      {"dietCalories", diet.DietCalories},
+      {"averageCalories", session.AverageCalories},
+      {"prorated", diet.ProrateToAverage},
+      {"prorateFactor", layout::detail::shortestDouble(diet.ProrateFactor)},
+      {"withSupplements", session.HasSupplements == 1},
+      {"drinksPerWeek", layout::detail::shortestDouble(session.DietInUse.DietDrinksPerWeek)},
+      {"sugarTsp", session.DietInUse.DietSugarTsp},
+      {"antioxidantLoad", diet.AntioxidantLoad},
+      {"totals", std::move(totals)}};
+}
 
 // Risks are fractions; a Single is written as its shortest text reads (0.123, not 0.12300000339).
 double fraction(float risk) {
@@ -281,6 +446,8 @@ int forecast(const ForecastOptions& options, const std::string& programPath, std
              std::ostream& err) {
   Session session = openForecastSession(options, programPath);
   prepareForecastInputs(session, options);
+  if (options.diet) chooseDiet(session, options, programPath, err);
+  findRateTables(session, programPath);
   Engine& engine = session.Forecast;
   ui::ScriptedUi ui;
   ForecastTrace trace;
@@ -302,10 +469,11 @@ int forecast(const ForecastOptions& options, const std::string& programPath, std
   const std::optional<BenefitView> view = chosenView(session, engine, options.view);
   if (options.format == "json") {
     Json json = forecastJson(session, engine);
+    if (options.diet) json["diet"] = dietJson(session);
     if (view) json["view"] = viewJson(*view);
     out << json.dump(2) << '\n';
   } else {
-    for (const std::string& line : mainResultsText(session, engine, DietHeading{})) {
+    for (const std::string& line : mainResultsText(session, engine, dietHeading(session))) {
       out << cp1252ToUtf8(line) << '\n';
     }
     if (view) {
@@ -340,6 +508,13 @@ CLI::App* addForecastCommand(CLI::App& app, ForecastOptions& options) {
                    "genital, diabetes, dementia, macular or all")
       ->check(CLI::IsMember({"heart", "lung", "breast", "colon", "prostate", "genital", "diabetes",
                              "dementia", "macular", "all"}));
+  command->add_option("--diet", options.diet,
+                      "The diet: typical (the typical US diet), daily:N or weekly:N (a stored "
+                      "diet), daily:N-M or weekly:N-M (their average); the demo diets with --demo");
+  command
+      ->add_flag("--prorate", options.prorate,
+                 "Prorate the diet's calories and nutrients to the average calories")
+      ->needs("--diet");
   command->add_option("--trace", options.trace,
                       "Write every year computed to this CSV file: the rates of each cause and "
                       "every multiplier");

@@ -33,16 +33,23 @@ enum class MealsCopied {
 
 // The diets of one kind in the diet file, for the choice screen's status lines.
 struct DietNumbering {
-  int highest = 0;         // DailyDietCount or WeeklyDietCount; 0 when there are none
-  int lowest = 0;          // lowest number met
-  double firstDate = 0;    // entryDate of the first record of the lowest-numbered diet
-  double lastDate = 0;     // entryDate of the first record of the highest-numbered diet
+  int highest = 0;       // DailyDietCount or WeeklyDietCount; 0 when there are none
+  int lowest = 0;        // lowest number met
+  double firstDate = 0;  // entryDate of the first record of the lowest-numbered diet
+  double lastDate = 0;   // entryDate of the first record of the highest-numbered diet
 };
 
 struct DietFileSummary {
   DietNumbering daily;
   DietNumbering weekly;
 };
+
+// The session's part of preparing the diet choice, before the diet file is
+// loaded: in demo mode the demo people's activity (homeActiveHours 1.08,
+// jobActiveHours 1.82, occupationalCalories 369.7 x RelativeWeight), then
+// AverageCalories; DietSaved and ViewingSavedDiets cleared; the diet numbers
+// 0 (weekly 1 in demo mode).
+void prepareDietChoice(Session& session);
 
 // Reads the diet file into DietFileLines (the demo file in demo mode, else
 // the user's "Dietuser" file; nothing when UserFileNumber is 0) and sets

@@ -264,9 +264,8 @@ DietHeading dietHeading(const Session& s) {
                      diet.DailyRangeLast,  diet.WeeklyRangeFirst, diet.WeeklyRangeLast};
 }
 
-std::string resultsTitleLine(const Session& s, const DietHeading& d) {
-  const bool demo = s.DemoMode != 0;
-  const std::string gap = demo ? " DEMO " : " ";
+std::string dietTitle(const Session& s, const DietHeading& d) {
+  const std::string gap = s.DemoMode != 0 ? " DEMO " : " ";
   std::string diet;  // later rules replace earlier ones
   if (s.ComputeResultsPath == 0 || d.typicalDiet) diet = "with TYPICAL US DIET";
   if (d.dailyRangeFirst == 0 && d.dailyDietNumber > 0) {
@@ -282,9 +281,13 @@ std::string resultsTitleLine(const Session& s, const DietHeading& d) {
     diet =
         "With" + gap + "WEEKLY DIET Nos" + Str(d.weeklyRangeFirst) + " to" + Str(d.weeklyRangeLast);
   }
+  return diet;
+}
+
+std::string resultsTitleLine(const Session& s, const DietHeading& d) {
   return std::string("% RISKS of MAJOR DISEASE") + " of a POPULATION of AGE" +
-         Str(s.WorkingUser.ageNow) + " HAVING " + (demo ? "AVERAGE" : "YOUR") +
-         " RISKS and HABITS and GOOD HEALTH HABITS " + diet;
+         Str(s.WorkingUser.ageNow) + " HAVING " + (s.DemoMode != 0 ? "AVERAGE" : "YOUR") +
+         " RISKS and HABITS and GOOD HEALTH HABITS " + dietTitle(s, d);
 }
 
 CauseOrder sortedCauses(const Engine& e, ResultsSort sort) {

@@ -60,6 +60,8 @@ std::string resultsWindowTitle(int ageNow, bool whatIf);
 
 // The heading line above the list.
 std::string resultsTitleLine(const Session& session, const DietHeading& diet);
+// The diet part at the end of the title line ("with WEEKLY DIET No 2").
+std::string dietTitle(const Session& session, const DietHeading& diet);
 
 // The causes ordered for the all-causes view: by the chance of disease now
 // (ByDisease) or of death now (ByDeath), largest first, equal values keeping

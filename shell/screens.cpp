@@ -9,12 +9,18 @@ Screens::Screens(Session& session, ui::Ui& ui, FormProvider& forms)
       selection_(session, ui, forms.form(ScreenId::UserSelection), *this, tour_),
       start_(session, ui, forms.form(ScreenId::Start), *this),
       entry_(session, ui, forms, *this),
-      results_(session, ui, forms.form(ScreenId::Results), *this, tour_, &entry_.smokeWeight) {
+      results_(session, ui, forms.form(ScreenId::Results), *this, tour_, &entry_.smokeWeight),
+      dietChoice_(session, ui, forms.form(ScreenId::DietChoice), *this, tour_),
+      dietEntry_(session, ui, forms.form(ScreenId::DietEntry), *this, tour_),
+      dietCheck_(session, ui, forms.form(ScreenId::DietCheck), *this, tour_) {
   add(ScreenId::Start, [this] { start_.load(); });
   add(ScreenId::UserSelection, [this] { selection_.prepareUserSelection(); });
   add(ScreenId::Tour, [this] { tour_.democalc(); });
   for (auto& [screen, prepare] : entry_.prepares()) add(screen, std::move(prepare));
   add(ScreenId::Results, [this] { results_.prepare(); });
+  add(ScreenId::DietChoice, [this] { dietChoice_.calculate0(); });
+  add(ScreenId::DietEntry, [this] { dietEntry_.Calculate(); });
+  add(ScreenId::DietCheck, [this] { dietCheck_.calculate2(); });
 }
 
 void Screens::add(ScreenId screen, std::function<void()> prepare) {
@@ -22,9 +28,6 @@ void Screens::add(ScreenId screen, std::function<void()> prepare) {
 }
 
 void Screens::open(ScreenId screen) {
-  // Until the diet screens exist, results asked for from the selection screen
-  // are computed without a diet, as the entry chain's "Calculate Now" does.
-  if (screen == ScreenId::DietChoice && !prepares_.count(screen)) screen = ScreenId::Results;
   const auto it = prepares_.find(screen);
   if (it == prepares_.end()) {
     openUnavailable(screen);

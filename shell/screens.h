@@ -8,6 +8,9 @@
 #include <map>
 #include <vector>
 
+#include "diet/diet_check_screen.h"
+#include "diet/diet_choice_screen.h"
+#include "diet/diet_entry_screen.h"
 #include "entry/entry_screens.h"
 #include "results/results_screen.h"
 #include "shell/form_provider.h"
@@ -31,6 +34,9 @@ class Screens : public Navigator {
   TourScreen& tour() { return tour_; }
   EntryScreens& entry() { return entry_; }
   ResultsScreen& results() { return results_; }
+  DietChoiceScreen& dietChoice() { return dietChoice_; }
+  DietEntryScreen& dietEntry() { return dietEntry_; }
+  DietCheckScreen& dietCheck() { return dietCheck_; }
 
   // Screens not in this build yet, in the order they were asked for.
   const std::vector<ScreenId>& unavailableOpened() const { return unavailableOpened_; }
@@ -46,6 +52,9 @@ class Screens : public Navigator {
   StartScreen start_;
   EntryScreens entry_;
   ResultsScreen results_;
+  DietChoiceScreen dietChoice_;
+  DietEntryScreen dietEntry_;
+  DietCheckScreen dietCheck_;
   std::map<ScreenId, std::function<void()>> prepares_;
   std::vector<ScreenId> unavailableOpened_;
 };

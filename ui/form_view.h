@@ -41,6 +41,8 @@ class FormView {
   virtual void setItems(std::string_view control, const std::vector<std::string>& items) = 0;
   virtual std::vector<std::string> items(std::string_view control) const = 0;
   virtual int currentRow(std::string_view control) const = 0;
+  // Highlights row `row` of a list (-1: none), as a click on it would.
+  virtual void setCurrentRow(std::string_view control, int row) = 0;
 };
 
 }  // namespace quorvel::ui

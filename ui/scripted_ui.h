@@ -63,8 +63,7 @@ class FakeForm : public FormView {
   void setItems(std::string_view control, const std::vector<std::string>& items) override;
   std::vector<std::string> items(std::string_view control) const override;
   int currentRow(std::string_view control) const override;
-  // What a person's click on a list row would select.
-  void setCurrentRow(std::string_view control, int row);
+  void setCurrentRow(std::string_view control, int row) override;
 
  private:
   struct Control {

@@ -4,9 +4,12 @@
 //
 //   quorvel-make-data demo-users <demo_users.csv> <DemoUserFile>
 //   quorvel-make-data food-library <food_library.csv> <dietrand2>
+//   quorvel-make-data demo-diets <demo_diets.csv> <food_library.csv> <DemoFile>
 //   quorvel-make-data death-rates <death_rates_M.csv> <adjdthrates02M>
 //   quorvel-make-data incidence-rates <incidence_rates_M.csv> <incrates02M>
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -16,6 +19,8 @@
 
 #include "data/tools/csv_reader.h"
 #include "diet/food_library.h"
+#include "records/date_serial.h"
+#include "records/diet_line.h"
 #include "records/food_record_format.h"
 #include "records/rate_record_format.h"
 #include "records/record_file.h"
@@ -101,6 +106,151 @@ Status buildFoodLibrary(const std::string& csvPath, const std::string& outPath) 
   return RecordFile(outPath, kFoodRecordSize).rewrite(records);
 }
 
+// The food library table as the program holds it, with its display names.
+Status readFoodLibraryTable(const std::string& csvPath, FoodLibrary& library) {
+  CsvTable table;
+  Status status = readCsvFile(csvPath, table);
+  if (!status.ok()) return status;
+  library.FoodTable.assign(1, BlankFood);
+  for (std::size_t r = 0; r < table.rows.size(); ++r) {
+    FoodRecord food;
+    int record = 0;
+    status = readFoodRow(table.rows[r], table, food, record);
+    if (!status.ok()) {
+      return Status::Error(csvPath + ":" + std::to_string(table.lineNumbers[r]) + ": " +
+                           status.message());
+    }
+    const auto index = static_cast<std::size_t>(record);
+    library.FoodTable.resize(std::max(library.FoodTable.size(), index + 1), BlankFood);
+    library.FoodTable[index] = food;
+  }
+  library.FoodCount = std::max(static_cast<int>(library.FoodTable.size()) - 1, kMinimumFoodCount);
+  buildDisplayNames(library);
+  return Status::Ok();
+}
+
+// Demo diets: daily 1..8 and weekly 1..3, as the diet choice screen names them.
+constexpr int kDemoDailyDiets = 8;
+constexpr int kDemoWeeklyDiets = 3;
+// Demo viewing gives these file records 1 portion, so they must be daily lines of 1 portion.
+constexpr std::array<std::size_t, 2> kOnePortionRecords = {172, 174};
+constexpr std::array<std::string_view, 4> kMealNames = {"breakfast", "lunch", "dinner",
+                                                        "snacks"};  // meals 1..4
+constexpr std::array<std::string_view, 6> kDemoDietColumns = {"kind", "diet",     "meal",
+                                                              "food", "portions", "name"};
+
+// A whole number from lo to hi, or nothing.
+std::optional<int> wholeNumber(const std::string& text, int lo, int hi) {
+  const std::optional<double> value = layout::detail::parseNumber(text);
+  if (!value || *value != std::floor(*value) || *value < lo || *value > hi) return std::nullopt;
+  return static_cast<int>(*value);
+}
+
+// One row (fields in kDemoDietColumns order) into a diet line.
+Status readDemoDietRow(const CsvRow& row, const FoodLibrary& library, double entryDate,
+                       DietLine& line) {
+  const bool daily = row[0] == "daily";
+  if (!daily && row[0] != "weekly") return Status::Error("kind must be daily or weekly");
+  const std::optional<int> diet =
+      wholeNumber(row[1], 1, daily ? kDemoDailyDiets : kDemoWeeklyDiets);
+  if (!diet) return Status::Error("no " + row[0] + " demo diet " + row[1]);
+  const auto meal = std::find(kMealNames.begin(), kMealNames.end(), row[2]);
+  if (meal == kMealNames.end()) {
+    return Status::Error("meal must be breakfast, lunch, dinner or snacks");
+  }
+  const std::optional<int> food = wholeNumber(row[3], 1, library.FoodCount);
+  if (!food || !categoryOfRecord(*food, library.FoodCount) ||
+      library.FoodTable[static_cast<std::size_t>(*food)].foodName.trimmed().empty()) {
+    return Status::Error("food " + row[3] + " is not in the food library");
+  }
+  const std::string& name = library.FoodDisplayNames[static_cast<std::size_t>(*food)];
+  if (row[5] != name) return Status::Error("food " + row[3] + " is \"" + name + "\"");
+  const std::optional<double> portions = layout::detail::parseNumber(row[4]);
+  if (!portions || !(*portions > 0) || !std::isfinite(static_cast<float>(*portions))) {
+    return Status::Error("portions must be a number above 0");
+  }
+  line.lineName.assign(name);
+  line.portions = static_cast<float>(*portions);
+  line.foodNumber = static_cast<int16_t>(*food);
+  line.meal = static_cast<int16_t>(meal - kMealNames.begin() + 1);
+  line.dailyDietNo = static_cast<int16_t>(daily ? *diet : 0);
+  line.weeklyDietNo = static_cast<uint8_t>(daily ? 0 : *diet);
+  line.entryDate = entryDate;
+  return Status::Ok();
+}
+
+// Daily diets 1..8 and then weekly diets 1..3, each whole and in order; the
+// one-portion records daily lines of 1 portion.
+Status checkDemoDietOrder(const std::vector<DietLine>& lines) {
+  int last = 0;  // daily n counts as n, weekly n as 8 + n
+  for (const DietLine& line : lines) {
+    const int diet = line.dailyDietNo > 0 ? line.dailyDietNo : kDemoDailyDiets + line.weeklyDietNo;
+    if (diet != last && diet != last + 1) {
+      return Status::Error("diets must run daily 1 to 8, then weekly 1 to 3, each diet together");
+    }
+    last = diet;
+  }
+  if (last != kDemoDailyDiets + kDemoWeeklyDiets) return Status::Error("a demo diet is missing");
+  for (const std::size_t record : kOnePortionRecords) {
+    if (lines[record - 1].dailyDietNo == 0 || lines[record - 1].portions != 1) {
+      return Status::Error("file record " + std::to_string(record) +
+                           " must be a daily line of 1 portion");
+    }
+  }
+  return Status::Ok();
+}
+
+// The rows of demo_diets.csv as diet lines, in file order.
+Status readDemoDietLines(const std::string& csvPath, const FoodLibrary& library,
+                         std::vector<DietLine>& lines) {
+  CsvTable table;
+  Status status = readCsvFile(csvPath, table);
+  if (!status.ok()) return status;
+  std::vector<std::size_t> columns;
+  for (std::string_view name : kDemoDietColumns) {
+    const auto it = std::find(table.header.begin(), table.header.end(), name);
+    if (it == table.header.end()) {
+      return Status::Error(csvPath + ": no column " + std::string(name));
+    }
+    columns.push_back(static_cast<std::size_t>(it - table.header.begin()));
+  }
+  const double entryDate = dateSerial(2026, 1, 15);  // fixed, so the build is reproducible
+  for (std::size_t r = 0; r < table.rows.size(); ++r) {
+    const std::string where = csvPath + ":" + std::to_string(table.lineNumbers[r]) + ": ";
+    if (table.rows[r].size() != table.header.size()) {
+      return Status::Error(where + "wrong number of fields");
+    }
+    CsvRow fields;
+    for (std::size_t c : columns) fields.push_back(table.rows[r][c]);
+    DietLine line;
+    status = readDemoDietRow(fields, library, entryDate, line);
+    if (!status.ok()) return Status::Error(where + status.message());
+    lines.push_back(line);
+  }
+  return Status::Ok();
+}
+
+Status buildDemoDiets(const std::string& csvPath, const std::string& libraryPath,
+                      const std::string& outPath) {
+  FoodLibrary library;
+  Status status = readFoodLibraryTable(libraryPath, library);
+  std::vector<DietLine> lines;
+  if (status.ok()) status = readDemoDietLines(csvPath, library, lines);
+  if (!status.ok()) return status;
+  if (lines.size() < kOnePortionRecords.back()) {
+    return Status::Error(csvPath + ": needs at least " + std::to_string(kOnePortionRecords.back()) +
+                         " lines");
+  }
+  status = checkDemoDietOrder(lines);
+  if (!status.ok()) return Status::Error(csvPath + ": " + status.message());
+  std::vector<RecordBytes> records;
+  for (const DietLine& line : lines) {
+    const DietLineBytes bytes = encodeDietLine(line);
+    records.emplace_back(bytes.begin(), bytes.end());
+  }
+  return RecordFile(outPath, kDietLineSize).rewrite(records);
+}
+
 // Reads a rate table: a row for every age 1..110, the named columns as finite,
 // non-negative rates per 100,000; `rates` receives the named columns of each age.
 Status readRateTable(const std::string& csvPath, const std::vector<std::string_view>& columns,
@@ -177,9 +327,12 @@ int run(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   Status status = Status::Error(
       "usage: quorvel-make-data demo-users|food-library|death-rates|incidence-rates <csv> "
-      "<output>");
+      "<output>, or demo-diets <demo_diets.csv> <food_library.csv> <output>");
   if (args.size() == 3 && args[0] == "demo-users") status = buildDemoUsers(args[1], args[2]);
   if (args.size() == 3 && args[0] == "food-library") status = buildFoodLibrary(args[1], args[2]);
+  if (args.size() == 4 && args[0] == "demo-diets") {
+    status = buildDemoDiets(args[1], args[2], args[3]);
+  }
   if (args.size() == 3 && args[0] == "death-rates") status = buildDeathRates(args[1], args[2]);
   if (args.size() == 3 && args[0] == "incidence-rates") {
     status = buildIncidenceRates(args[1], args[2]);

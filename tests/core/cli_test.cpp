@@ -1,11 +1,14 @@
 #include "app/cli.h"
 
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <sstream>
 
+#include "diet/diet_file.h"
+#include "diet/food_library.h"
 #include "engine/rate_tables.h"
 #include "test_helpers.h"
 
@@ -56,7 +59,41 @@ TEST(Cli, ExportsEveryMemberByName) {
   EXPECT_EQ(json["systolicBP"], 120);
   EXPECT_EQ(json["heightIn"], 64.3);
   EXPECT_EQ(json["ageNow"], 40);
-  EXPECT_EQ(json.size(), 158u);
+  EXPECT_EQ(json.size(), 158u + 1);  // every member and the stored diets
+  EXPECT_EQ(json["diets"], nlohmann::json::array());
+}
+
+TEST(Cli, ExportListsTheStoredDiets) {
+  TempFolder folder;
+  testing::writeUserFile(folder.path(), {makeUser(1, "Ann", "One")});
+  const auto dietLine = [](int food, float portions, int daily, int weekly) {
+    DietLine line;
+    line.lineName.assign("FOOD " + std::to_string(food));
+    line.portions = portions;
+    line.foodNumber = static_cast<int16_t>(food);
+    line.meal = 2;
+    line.dailyDietNo = static_cast<int16_t>(daily);
+    line.weeklyDietNo = static_cast<uint8_t>(weekly);
+    line.entryDate = 46037;  // 1/15/2026
+    return line;
+  };
+  // Weekly diet 1 saved between the lines of daily diet 1 and after daily diet 2.
+  ASSERT_TRUE(
+      appendDietLines(userDietFile(folder.path(), 1),
+                      {dietLine(10, 1, 2, 0), dietLine(11, 7, 0, 1), dietLine(12, 0.5f, 1, 0)})
+          .ok());
+  const CliRun run = runCli({"export", "--user", "1", "--data-dir", folder.path().string()});
+  ASSERT_EQ(run.code, 0) << run.err;
+  const nlohmann::json diets = nlohmann::json::parse(run.out)["diets"];
+  ASSERT_EQ(diets.size(), 3u);
+  EXPECT_EQ(diets[0]["kind"], "daily");
+  EXPECT_EQ(diets[0]["number"], 1);
+  EXPECT_EQ(diets[0]["lines"][0]["portions"], 0.5);
+  EXPECT_EQ(diets[0]["lines"][0]["record"], 3);
+  EXPECT_EQ(diets[1]["number"], 2);
+  EXPECT_EQ(diets[2]["kind"], "weekly");
+  EXPECT_EQ(diets[2]["entryDate"], "1/15/2026");
+  EXPECT_EQ(diets[2]["lines"][0]["name"], "FOOD 11");
 }
 
 TEST(Cli, BadInputGetsAMessageAndAFailureCode) {
@@ -93,6 +130,41 @@ UserRecord forecastUser(int slot, const char* sex, int age) {
   user.heightIn = 64;
   user.weightLb = 140;
   return user;
+}
+
+TEST(CliForecast, AStoredDietOfTheUserIsForecast) {
+  TempFolder folder;  // the user's own diet file; library and rates come from the shipped data
+  testing::writeUserFile(folder.path(), {forecastUser(1, "M", 40)});
+  DietLine apple;
+  apple.lineName.assign("FIRST FOOD");
+  apple.portions = 2;
+  apple.foodNumber = 1;
+  apple.meal = 1;
+  apple.dailyDietNo = 1;
+  DietLine second = apple;
+  second.portions = 1;
+  second.foodNumber = 42;
+  second.meal = 3;
+  ASSERT_TRUE(appendDietLines(userDietFile(folder.path(), 1), {apple, second}).ok());
+  FoodLibrary library;
+  ASSERT_TRUE(loadFoodLibrary(QUORVEL_TEST_SHARE_DIR, library).ok());
+  const int calories = 2 * library.FoodTable[1].calories + library.FoodTable[42].calories;
+
+  const CliRun run = runCli({"forecast", "--user", "1", "--diet", "daily:1", "--format", "json",
+                             "--data-dir", folder.path().string()});
+  ASSERT_EQ(run.code, 0) << run.err;
+  const nlohmann::json json = nlohmann::json::parse(run.out);
+  EXPECT_EQ(json["diet"]["heading"], "with DAILY DIET No 1");
+  EXPECT_EQ(json["diet"]["lines"], 2);
+  EXPECT_EQ(json["diet"]["dietCalories"], calories);
+  EXPECT_EQ(json["diet"]["prorated"], false);
+  const CliRun prorated = runCli({"forecast", "--user", "1", "--diet", "daily:1", "--prorate",
+                                  "--format", "json", "--data-dir", folder.path().string()});
+  ASSERT_EQ(prorated.code, 0) << prorated.err;
+  const nlohmann::json diet = nlohmann::json::parse(prorated.out)["diet"];
+  EXPECT_EQ(diet["prorated"], true);
+  EXPECT_EQ(diet["totals"]["calories"], diet["averageCalories"]);
+  EXPECT_EQ(folder.fileNames(), (std::vector<std::string>{"Dietuser1", "LifeUserFile"}));
 }
 
 TEST(CliForecast, TextIsTheMainResultsScreen) {
@@ -265,6 +337,14 @@ TEST(CliForecast, ProblemsGetAMessageAndAFailureCode) {
                 "Age to Compute must be greater than present age"},
            Case{{"forecast", "--user", "1", "--data-dir", damaged.path().string()}, "damaged"},
            Case{{"forecast", "--user", "1", "--data-dir", dir + "/missing"}, "no user file"},
+           Case{{"forecast", "--user", "1", "--diet", "weekly:0", "--data-dir", dir}, "--diet"},
+           Case{{"forecast", "--user", "1", "--diet", "monthly:1", "--data-dir", dir}, "--diet"},
+           Case{{"forecast", "--user", "1", "--diet", "daily:x", "--data-dir", dir}, "--diet"},
+           Case{{"forecast", "--user", "1", "--prorate", "--data-dir", dir}, "--diet"},
+           Case{{"forecast", "--user", "1", "--diet", "daily:2", "--data-dir", dir},
+                "YOU HAVE ONLY 0 DAILY DIETS SAVED"},
+           Case{{"forecast", "--user", "1", "--diet", "typical", "--data-dir", dir},
+                "demo diet file is missing"},
        }) {
     const CliRun run = runCli(c.args);
     EXPECT_NE(run.code, 0) << c.says;

@@ -21,7 +21,7 @@ DietLine line(const char* name, float portions, int food, int meal, int daily, i
   l.meal = static_cast<int16_t>(meal);
   l.dailyDietNo = static_cast<int16_t>(daily);
   l.weeklyDietNo = static_cast<uint8_t>(weekly);
-  l.entryDate = 46036;  // 1/15/2026
+  l.entryDate = 46037;  // 1/15/2026
   return l;
 }
 

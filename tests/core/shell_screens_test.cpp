@@ -168,10 +168,9 @@ TEST_F(ShellScreensTest, ComputeResultsWorksOutCaloriesAndNames) {
   EXPECT_EQ(session.DiseaseNames[7], "Genital Cancer      ");
   EXPECT_EQ(session.DiseaseNames[17], "Other Accidents,etc ");
   EXPECT_EQ(session.DiseaseGroupNames[3], "All Causes          ");
-  // Without a diet screen the forecast starts at once; this folder has no rate tables.
+  // The diet comes next: the forecast starts from the diet screens.
   EXPECT_TRUE(screens.unavailableOpened().empty());
-  ASSERT_FALSE(ui.messages.empty());
-  EXPECT_NE(ui.messages.back().text.find("adjdthrates02F"), std::string::npos);
+  EXPECT_TRUE(forms.forms[ScreenId::DietChoice].isVisible());
 }
 
 TEST_F(ShellScreensTest, DeleteAsksByNameAndNeedsAChoice) {

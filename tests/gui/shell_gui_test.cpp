@@ -62,7 +62,7 @@ class ShellGuiTest : public QObject {
     QCOMPARE(listed(), QStringList({"Avg US Man Age  50", "Avg US Woman Age  50"}));
   }
 
-  void demoManGetsAForecast() {
+  void computeResultsLeadsToTheDietChoice() {
     QTemporaryDir dir;
     auto app = startApp(dir);
     click("Formquorvel3start", "cmdStartDemo");
@@ -72,14 +72,9 @@ class ShellGuiTest : public QObject {
     auto* compute = window("Form8NameFind3")->findChild<QRadioButton*>("optComputeResults");
     QVERIFY(compute->isEnabled());
     compute->click();
-    QWidget* results = window("Formquorvel3calc");
-    QVERIFY(results != nullptr && results->isVisible());
-    auto* lines = results->findChild<QListWidget*>("lstResults");
-    QVERIFY(lines != nullptr);
-    QStringList text;
-    for (int i = 0; i < lines->count(); ++i) text << lines->item(i)->text();
-    QVERIFY2(text.join("\n").contains("Heart Disease"), qPrintable(text.join("\n")));
-    QVERIFY(text.join("\n").contains("FOR MEN of AGE 50"));
+    QVERIFY(!window("Form8NameFind3")->isVisible());
+    QWidget* choice = window("FormLifeDiet1");
+    QVERIFY(choice != nullptr && choice->isVisible());
   }
 
   void typedDemoAgeIsListed() {

@@ -78,26 +78,39 @@ QWidget* QtForm::control(std::string_view name) const {
   return findChild<QWidget*>(toQt(name));
 }
 
+namespace {
+
+QString literalAmpersands(std::string_view text) {
+  return toQt(text).replace("&", "&&");
+}
+
+std::string captionOf(QString shown) {
+  return fromQt(shown.replace("&&", "&"));
+}
+
+}  // namespace
+
 void QtForm::setText(std::string_view name, std::string_view text) {
   QWidget* w = control(name);
   if (auto* label = qobject_cast<QLabel*>(w)) label->setText(toQt(text));
-  if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(toQt(text));
+  // Buttons and frames take "&" as a shortcut mark: a caption shows it as written.
+  if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(literalAmpersands(text));
   if (auto* line = qobject_cast<QLineEdit*>(w)) {
     if (line->text() != toQt(text)) line->setText(toQt(text));
   }
   if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) edit->setPlainText(toQt(text));
   if (auto* edit = qobject_cast<QTextEdit*>(w)) edit->setPlainText(toQt(text));
-  if (auto* frame = qobject_cast<QGroupBox*>(w)) frame->setTitle(toQt(text));
+  if (auto* frame = qobject_cast<QGroupBox*>(w)) frame->setTitle(literalAmpersands(text));
 }
 
 std::string QtForm::text(std::string_view name) const {
   QWidget* w = control(name);
   if (auto* label = qobject_cast<QLabel*>(w)) return fromQt(label->text());
-  if (auto* button = qobject_cast<QAbstractButton*>(w)) return fromQt(button->text());
+  if (auto* button = qobject_cast<QAbstractButton*>(w)) return captionOf(button->text());
   if (auto* line = qobject_cast<QLineEdit*>(w)) return fromQt(line->text());
   if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) return fromQt(edit->toPlainText());
   if (auto* edit = qobject_cast<QTextEdit*>(w)) return fromQt(edit->toPlainText());
-  if (auto* frame = qobject_cast<QGroupBox*>(w)) return fromQt(frame->title());
+  if (auto* frame = qobject_cast<QGroupBox*>(w)) return captionOf(frame->title());
   return {};
 }
 
@@ -154,6 +167,14 @@ std::vector<std::string> QtForm::items(std::string_view name) const {
 int QtForm::currentRow(std::string_view name) const {
   auto* list = qobject_cast<QListWidget*>(control(name));
   return list != nullptr ? list->currentRow() : -1;
+}
+
+void QtForm::setCurrentRow(std::string_view name, int row) {
+  auto* list = qobject_cast<QListWidget*>(control(name));
+  if (list == nullptr) return;
+  const QSignalBlocker blocker(list);
+  list->setCurrentRow(row);
+  if (QListWidgetItem* item = list->currentItem()) list->scrollToItem(item);
 }
 
 }  // namespace quorvel::ui

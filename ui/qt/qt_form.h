@@ -37,6 +37,7 @@ class QtForm : public QWidget, public FormView {
   void setItems(std::string_view control, const std::vector<std::string>& items) override;
   std::vector<std::string> items(std::string_view control) const override;
   int currentRow(std::string_view control) const override;
+  void setCurrentRow(std::string_view control, int row) override;
 
   // The child widget of that object name; nullptr when there is none.
   QWidget* control(std::string_view name) const;

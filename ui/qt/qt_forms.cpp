@@ -2,6 +2,9 @@
 
 #include <functional>
 
+#include "ui/qt/diet/diet_check_window.h"
+#include "ui/qt/diet/diet_choice_window.h"
+#include "ui/qt/diet/diet_entry_window.h"
 #include "ui/qt/entry/cholesterol_window.h"
 #include "ui/qt/entry/disease_window.h"
 #include "ui/qt/entry/exercise_window.h"
@@ -58,6 +61,12 @@ const std::vector<WindowKind>& windowKinds() {
        [](QtForm& f, Screens& s) { connectResultsWindow(f, s.results()); }},
       {ScreenId::SmokeWeight, "Form9ASmokeweight", buildSmokeWeightWindow,
        [](QtForm& f, Screens& s) { connectSmokeWeightWindow(f, s.entry().smokeWeight); }},
+      {ScreenId::DietChoice, "FormLifeDiet1", buildDietChoiceWindow,
+       [](QtForm& f, Screens& s) { connectDietChoiceWindow(f, s.dietChoice()); }},
+      {ScreenId::DietEntry, "FormLifeDiet2", buildDietEntryWindow,
+       [](QtForm& f, Screens& s) { connectDietEntryWindow(f, s.dietEntry()); }},
+      {ScreenId::DietCheck, "FormLifeDiet3", buildDietCheckWindow,
+       [](QtForm& f, Screens& s) { connectDietCheckWindow(f, s.dietCheck()); }},
   };
   return kinds;
 }

@@ -1,0 +1,225 @@
+#include "diet/diet_check_screen.h"
+
+#include <optional>
+#include <string>
+
+#include "diet/diet_totals.h"
+#include "diet/stored_diets.h"
+#include "entry/typed_entry.h"
+#include "records/vb_number.h"
+#include "shell/user_store.h"
+#include "ui/window_placement.h"
+
+namespace quorvel {
+
+namespace c = diet_check_controls;
+
+namespace {
+
+constexpr const char* kTitle = "CHECK DIET, ENTER DIET SUPPLEMENTS, and START COMPUTE";
+constexpr const char* kEntryError = "Entry Error noted.  Please Check and Re-Enter";
+constexpr const char* kSaveDietCaption = "Save this Diet Now";
+constexpr const char* kFileSaved = "File is Saved";
+constexpr const char* kSaveSupplementsCaption =
+    "Important:  Click here to Save any Supplement Changes";
+constexpr const char* kSupplementsSaved = " Supplement Changes are Saved";
+constexpr const char* kWithSupplements = "Results to be Computed WITH Supplements";
+constexpr const char* kWithoutSupplements = "Results to be Computed WITHOUT Supplements";
+constexpr const char* kNoSupplementsAreEntered = "No Supplements are Entered";
+constexpr const char* kNoSupplementsEntered = "No Supplements Entered";
+constexpr const char* kNotProrated = "Calories and Nutrients are Not Prorated";
+constexpr const char* kProrated = "Calories and Nutrients Are Prorated";
+constexpr int kTourDietEntry = 3;
+constexpr int kTourResults = 4;
+
+}  // namespace
+
+DietCheckScreen::DietCheckScreen(Session& session, ui::Ui& ui, ui::FormView& form,
+                                 Navigator& navigator, TourScreen& tour)
+    : session_(session), ui_(ui), form_(form), navigator_(navigator), tour_(tour) {
+  form_.setTitle(kTitle);
+  form_.setText(c::kDietCaloriesLabel, "Daily Calories from your Diet Entry");
+  form_.setText(c::kAverageCaloriesLabel,
+                "Average Daily Calories for a Person of your Height, Weight, Exercise and Age");
+  form_.setText(c::kExplain,
+                "Diet calories well below the average may mean that some foods were not "
+                "entered. The calories and nutrients can be prorated to the usual amount for "
+                "your weight, exercise and age, or the diet entries can be reviewed.");
+  form_.setText(c::kDemoOptions, "Options Disabled during Demo");
+  form_.setText(c::kSupplementsLabel, "Enter Dietary Supplements Taken Regularly");
+  for (const c::SupplementBox& box : c::kSupplementBoxes) form_.setText(box.label, box.caption);
+  form_.setText(c::kSupplementChoice, kNoSupplementsAreEntered);
+  form_.setText(c::kSaveSupplements, kSaveSupplementsCaption);
+  form_.setText(c::kAnotherMeal, "Enter Another Meal");
+  form_.setText(c::kRecordWeight, "Record Weight and Calories");
+  form_.setText(c::kShowHelp, "Show Help");
+  form_.setText(c::kPrintDiet, "Print Diet");
+  form_.setText(c::kReviewEntries, "Review Diet Entries");
+  form_.setText(c::kNutrientsByMeal, "View Nutrients by Meal");
+  form_.setText(c::kSaveDiet, kSaveDietCaption);
+  form_.setText(c::kSaveNote,
+                "If this is a Complete New Entered Diet Save it Now.    (Note: A saved diet "
+                "cannot be changed)");
+  form_.setText(c::kCompute, "Compute Outlook  Do Not Prorate to Avg Calories");
+  form_.setText(c::kComputeProrated, "  Compute Outlook & Prorate to Avg Calories");
+  // The diet-weight record and the nutrients by meal are screens still to come.
+  form_.setVisible(c::kRecordWeight, false);
+  form_.setVisible(c::kNutrientsByMeal, false);
+}
+
+void DietCheckScreen::reportIfFailed(const Status& status) {
+  if (!status.ok()) ui_.message(status.message(), kMessageTitle);
+}
+
+void DietCheckScreen::calculate2() {
+  ui::applyWindowState(form_, session_.SavedWindowState, ui_.screenSize(), ui::kScreenFraction);
+  form_.show();
+  form_.setVisible(c::kDemoOptions, false);
+  form_.setVisible(c::kProrate, false);
+  session_.Diet.ViewingSavedDiets = false;
+  showButtons();
+  showSupplements();
+  prepareDietTotals(session_);
+  if (session_.HasSupplements == 1) {
+    showChoice(true, kWithSupplements);
+  } else {
+    showChoice(false, kNoSupplementsAreEntered);
+  }
+  form_.setText(c::kDietCalories, std::to_string(session_.Diet.DietCalories));
+  form_.setText(c::kAverageCalories, std::to_string(session_.AverageCalories));
+}
+
+// The save button and its note: not in demo mode nor for a diet already saved,
+// but always in what-if mode. The compute buttons: both, except while a single
+// food is valued, which keeps the way it was computed before.
+void DietCheckScreen::showButtons() {
+  const DietState& diet = session_.Diet;
+  const bool save = session_.WhatIfMode != 0 || (session_.DemoMode == 0 && !diet.DietSaved);
+  form_.setText(c::kSaveDiet, kSaveDietCaption);
+  form_.setVisible(c::kSaveDiet, save);
+  form_.setVisible(c::kSaveNote, save);
+  const bool valuing = diet.ValuingSingleFood;
+  form_.setVisible(c::kCompute, !valuing || !diet.ProrateToAverage);
+  form_.setVisible(c::kComputeProrated, !valuing || diet.ProrateToAverage);
+}
+
+void DietCheckScreen::showSupplements() {
+  const UserRecord& user = session_.CurrentUser;
+  for (const c::SupplementBox& box : c::kSupplementBoxes) {
+    const int16_t amount = user.*box.member;
+    form_.setText(box.box, amount > 0 ? std::to_string(amount) : std::string());
+  }
+  form_.setText(c::kSaveSupplements, kSaveSupplementsCaption);
+}
+
+void DietCheckScreen::showChoice(bool on, std::string_view caption) {
+  withSupplements_ = on;
+  form_.setChecked(c::kSupplementChoice, on);
+  form_.setText(c::kSupplementChoice, caption);
+}
+
+// The typed amount, rounded to a whole number, into the user record (and the
+// forecast's copy in what-if mode). A negative amount or one the record cannot
+// hold is refused and the box emptied.
+void DietCheckScreen::supplementChanged(std::size_t index, std::string_view text) {
+  if (index >= c::kSupplementBoxes.size()) return;
+  const c::SupplementBox& box = c::kSupplementBoxes[index];
+  const std::string cap = std::to_string(kMaxSuppBetaCaroteneIU);
+  if (index == c::kBetaCaroteneBox && Val(text) > kMaxSuppBetaCaroteneIU) {
+    text = cap;
+    form_.setText(box.box, cap);
+  }
+  std::optional<int16_t> amount = typedValue<int16_t>(text);
+  if (!amount || *amount < 0) {
+    ui_.message(kEntryError, kMessageTitle);
+    form_.setText(box.box, "");
+    amount = 0;
+  }
+  session_.CurrentUser.*box.member = *amount;
+  if (session_.WhatIfMode == 0) return;
+  session_.WorkingUser.*box.member = *amount;
+  if (box.turnsOnInWhatIf) {
+    // The compute buttons take the supplements from the choice: it goes on too.
+    session_.HasSupplements = 1;
+    showChoice(true, kWithSupplements);
+  }
+}
+
+void DietCheckScreen::supplementChoiceClicked() {
+  if (withSupplements_ || session_.HasSupplements == 1) {
+    session_.HasSupplements = 0;
+    showChoice(false, kWithoutSupplements);
+  } else {
+    session_.HasSupplements = 1;
+    showChoice(true, kWithSupplements);
+  }
+}
+
+void DietCheckScreen::saveSupplementsClicked() {
+  if (session_.WhatIfMode == 0) {
+    const Status status = saveCurrentUser(session_);
+    reportIfFailed(status);
+    if (status.ok()) form_.setText(c::kSaveSupplements, kSupplementsSaved);
+  }
+  updateHasSupplements(session_);
+  if (session_.HasSupplements == 1) {
+    showChoice(true, kWithSupplements);
+  } else {
+    showChoice(false, kNoSupplementsEntered);
+  }
+}
+
+void DietCheckScreen::startForecast(bool prorate, std::string_view prorateText) {
+  takeDietForForecast(session_, prorate, withSupplements_);
+  form_.setText(c::kProrate, prorateText);
+  form_.setVisible(c::kProrate, true);
+  tour_.trigger(kTourResults, false);
+  handOver(ScreenId::Results);
+}
+
+void DietCheckScreen::computeClicked() {
+  if (session_.WhatIfMode == 0) {
+    const Status saved = saveDiet(session_);
+    reportIfFailed(saved);
+    if (saved.ok() && session_.Diet.DietSaved) form_.setText(c::kSaveDiet, kFileSaved);
+    reportIfFailed(saveCurrentUser(session_));
+  }
+  startForecast(false, kNotProrated);
+}
+
+void DietCheckScreen::computeProratedClicked() {
+  form_.setText(c::kDietCalories, std::to_string(session_.AverageCalories));
+  startForecast(true, kProrated);
+}
+
+void DietCheckScreen::handOver(ScreenId next) {
+  session_.SavedWindowState = ui::windowStateCode(form_);
+  form_.hide();
+  navigator_.open(next);
+}
+
+void DietCheckScreen::anotherMealClicked() {
+  handOver(ScreenId::DietChoice);
+}
+
+void DietCheckScreen::reviewEntriesClicked() {
+  tour_.trigger(kTourDietEntry, false);
+  handOver(ScreenId::DietEntry);
+}
+
+void DietCheckScreen::showHelpClicked() {
+  session_.HelpTourOn = 1;
+  session_.BaselineWellDays = 0;
+  session_.GroupRisksStored = 0;
+  tour_.trigger(kTourDietEntry, true);
+}
+
+void DietCheckScreen::printDietClicked() {
+  printDiet(session_, ui_);
+}
+
+void DietCheckScreen::saveDietClicked() {
+  if (saveDietNow(session_, ui_)) form_.setText(c::kSaveDiet, kFileSaved);
+}
+
+}  // namespace quorvel

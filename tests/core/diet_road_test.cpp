@@ -1,0 +1,92 @@
+// The road of "Compute Results from Data Entered " through the three diet
+// screens gives the same forecast as `quorvel-cli forecast --diet`.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/cli.h"
+#include "shell/data_folder.h"
+#include "shell/screens.h"
+#include "test_helpers.h"
+
+namespace quorvel {
+namespace {
+
+namespace sel = selection_controls;
+
+struct Road {
+  const char* diet;  // as --diet takes it
+  bool prorate;
+};
+
+// The demo's average man through the screens, choosing the diet as a person would.
+Engine programForecast(const std::filesystem::path& folder, const Road& road) {
+  Session session;
+  session.DataFolder = folder;
+  ui::ScriptedUi ui;
+  testing::FakeForms forms;
+  Screens screens(session, ui, forms);
+  screens.open(ScreenId::Start);
+  screens.start().startDemoProgram();
+  screens.tour().continueClicked();
+  forms.form(ScreenId::UserSelection).setCurrentRow(sel::kNames, 0);
+  screens.selection().chooseRow(0);
+  screens.selection().computeResults();
+  DietChoiceScreen& choice = screens.dietChoice();
+  const std::string diet = road.diet;
+  if (diet == "typical") {
+    choice.typicalClicked();
+  } else {
+    choice.viewClicked();
+    const std::string numbers = diet.substr(diet.find(':') + 1);
+    const auto dash = numbers.find('-');
+    const bool weekly = diet.starts_with("weekly");
+    if (dash == std::string::npos) {
+      (weekly ? choice.weeklyNumberChanged(numbers) : choice.dailyNumberChanged(numbers));
+    } else {
+      (weekly ? choice.weeklyFirstChanged(numbers.substr(0, dash))
+              : choice.dailyFirstChanged(numbers.substr(0, dash)));
+      (weekly ? choice.weeklyLastChanged(numbers.substr(dash + 1))
+              : choice.dailyLastChanged(numbers.substr(dash + 1)));
+    }
+    choice.continueClicked();
+  }
+  screens.dietEntry().entriesDoneClicked();
+  road.prorate ? screens.dietCheck().computeProratedClicked()
+               : screens.dietCheck().computeClicked();
+  EXPECT_TRUE(forms.form(ScreenId::Results).isVisible()) << road.diet;
+  EXPECT_TRUE(ui.messages.empty()) << road.diet << ": " << ui.messages.front().text;
+  return session.Forecast;
+}
+
+nlohmann::json cliForecast(const std::filesystem::path& folder, const Road& road) {
+  std::vector<std::string> args = {"forecast", "--demo", "man",        "--diet",       road.diet,
+                                   "--format", "json",   "--data-dir", folder.string()};
+  if (road.prorate) args.push_back("--prorate");
+  std::ostringstream out, err;
+  EXPECT_EQ(cli::runCli(args, QUORVEL_CLI_PATH, out, err), 0) << err.str();
+  return nlohmann::json::parse(out.str());
+}
+
+TEST(DietRoad, TheProgramAndTheCommandLineGiveTheSameForecast) {
+  testing::TempFolder folder;
+  ASSERT_TRUE(prepareDataFolder(folder.path(), QUORVEL_TEST_SHARE_DIR).ok());
+  double typicalWellDays = 0;
+  for (const Road& road : {Road{"typical", false}, Road{"typical", true}, Road{"weekly:2", false},
+                           Road{"daily:7", true}, Road{"daily:3-5", false}}) {
+    const Engine program = programForecast(folder.path(), road);
+    const nlohmann::json cli = cliForecast(folder.path(), road);
+    EXPECT_EQ(cli["wellDaysNow"].get<double>(), program.WellDaysNow) << road.diet;
+    EXPECT_EQ(cli["wellDaysGood"].get<int>(), program.WellDaysGood) << road.diet;
+    EXPECT_EQ(cli["diet"]["dietCalories"].get<int>(), program.Diet.DietCalories) << road.diet;
+    EXPECT_EQ(cli["diet"]["totals"]["sodiumMg"].get<int>(), program.Diet.DietTotals.sodiumMg);
+    if (std::string(road.diet) == "typical" && !road.prorate) typicalWellDays = program.WellDaysNow;
+    if (std::string(road.diet) == "weekly:2") {
+      EXPECT_GT(program.WellDaysNow, typicalWellDays);  // the very good diet is worth something
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quorvel

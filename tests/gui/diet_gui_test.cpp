@@ -1,0 +1,135 @@
+// The diet road of the windowed program, offscreen: real widgets found by
+// object name and clicked as a person would, and the printed diet read back
+// from the PDF that is made when no printer is installed.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "diet/stored_diets.h"
+#include "shell/data_folder.h"
+#include "ui/qt/qt_ui.h"
+#include "ui/qt/quorvel_app.h"
+
+using quorvel::ui::QuorvelApp;
+
+namespace {
+
+// The Qt adapter with its boxes answered here: messages are recorded, every
+// question is answered No, and print jobs become PDF files in `pdfFolder`.
+class QuietUi : public quorvel::ui::QtUi {
+ public:
+  using QtUi::QtUi;
+  void message(std::string_view text, std::string_view) override {
+    messages << QString::fromStdString(std::string(text));
+  }
+  bool askYesNo(std::string_view, std::string_view) override { return false; }
+  std::optional<int> askPrintCopies() override { return 1; }
+  QStringList messages;
+};
+
+}  // namespace
+
+class DietGuiTest : public QObject {
+  Q_OBJECT
+
+ private:
+  static QWidget* window(const char* name) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->objectName() == name) return w;
+    }
+    return nullptr;
+  }
+
+  template <typename T>
+  static T* widget(const char* windowName, const char* name) {
+    QWidget* w = window(windowName);
+    return w == nullptr ? nullptr : w->findChild<T*>(name);
+  }
+
+  static void click(const char* windowName, const char* buttonName) {
+    auto* button = widget<QAbstractButton>(windowName, buttonName);
+    QVERIFY2(button != nullptr, buttonName);
+    QVERIFY2(button->isVisible(), buttonName);
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+
+  // Start -> demo -> the average man -> "Compute Results from Data Entered "
+  // -> "Assume Typical US Diet" -> "Continue Demo": the check screen.
+  void reachTheCheckScreen() {
+    click("Formquorvel3start", "cmdStartDemo");
+    click("formDemoEntry", "cmdContinue");
+    widget<QListWidget>("Form8NameFind3", "listNames")->setCurrentRow(0);
+    click("Form8NameFind3", "optComputeResults");
+    QVERIFY(window("FormLifeDiet1")->isVisible());
+    auto* typical = widget<QRadioButton>("FormLifeDiet1", "optTypical");
+    QCOMPARE(typical->text(), QString("Assume Typical US Diet   (Best for first use of Demo)"));
+    click("FormLifeDiet1", "optTypical");
+    QVERIFY(window("FormLifeDiet2")->isVisible());
+    QVERIFY(widget<QListWidget>("FormLifeDiet2", "lstDiet")->count() > 0);  // breakfast
+    QCOMPARE(widget<QPushButton>("FormLifeDiet2", "cmdEntriesDone")->text(),
+             QString("Continue Demo"));
+    click("FormLifeDiet2", "cmdEntriesDone");
+    QVERIFY(window("FormLifeDiet3")->isVisible());
+  }
+
+  std::unique_ptr<QuorvelApp> startApp(const QTemporaryDir& dir, QuietUi& ui) {
+    const std::filesystem::path folder = dir.filePath("data").toStdString();
+    const auto status = quorvel::prepareDataFolder(folder, QUORVEL_TEST_SHARE_DIR);
+    if (!status.ok()) qFatal("%s", status.message().c_str());
+    auto app = std::make_unique<QuorvelApp>(folder, &ui);
+    app->start();
+    return app;
+  }
+
+ private slots:
+  void demoRoadEndsInWellDays() {
+    QTemporaryDir dir;
+    QuietUi ui(dir.filePath("pdf"));
+    auto app = startApp(dir, ui);
+    reachTheCheckScreen();
+    const int calories = widget<QLineEdit>("FormLifeDiet3", "txtDietCalories")->text().toInt();
+    QVERIFY2(calories > 1900 && calories < 2500, qPrintable(QString::number(calories)));
+    click("FormLifeDiet3", "cmdCompute");
+    QWidget* results = window("Formquorvel3calc");
+    QVERIFY(results != nullptr && results->isVisible());
+    const QString wellDays = widget<QLabel>("Formquorvel3calc", "lblWellDaysNow")->text();
+    QVERIFY2(wellDays.contains("Well-Days"), qPrintable(wellDays));
+    QVERIFY(widget<QLabel>("Formquorvel3calc", "lblTitleLine")
+                ->text()
+                .endsWith("with DEMO WEEKLY DIET No 1"));
+    QVERIFY2(ui.messages.isEmpty(), qPrintable(ui.messages.join("\n")));
+  }
+
+  void printedDietReadsBackFromThePdf() {
+    QTemporaryDir dir;
+    QuietUi ui(dir.filePath("pdf"));
+    auto app = startApp(dir, ui);
+    reachTheCheckScreen();
+    click("FormLifeDiet3", "cmdPrintDiet");
+    const QStringList pdfs = QDir(dir.filePath("pdf")).entryList({"*.pdf"});
+    QCOMPARE(pdfs.size(), 1);
+    QProcess pdftotext;
+    pdftotext.start("pdftotext",
+                    {"-layout", QDir(dir.filePath("pdf")).filePath(pdfs.first()), "-"});
+    QVERIFY(pdftotext.waitForFinished(30000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    // Every printed line comes back, blanks aside.
+    const auto squeeze = [](QString line) { return line.simplified(); };
+    const QString printed = squeeze(text);
+    for (const std::string& line : quorvel::dietPrintLines(app->session())) {
+      QVERIFY2(printed.contains(squeeze(QString::fromStdString(line))), line.c_str());
+    }
+    QVERIFY(printed.contains("For Demo Weekly Diet No 1"));
+    QVERIFY(printed.contains("FOR BREAKFAST"));
+    QVERIFY(printed.contains("Diet Calories="));
+  }
+};
+
+QTEST_MAIN(DietGuiTest)
+#include "diet_gui_test.moc"
