@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/cli.h"
+#include "diet/diet_file.h"
 #include "shell/data_folder.h"
 #include "shell/screens.h"
 #include "test_helpers.h"
@@ -86,6 +87,71 @@ TEST(DietRoad, TheProgramAndTheCommandLineGiveTheSameForecast) {
       EXPECT_GT(program.WellDaysNow, typicalWellDays);  // the very good diet is worth something
     }
   }
+}
+
+// A person's own road: a daily diet entered food by food, saved by the
+// compute button, then viewed again and valued with a supplement.
+TEST(DietRoad, APersonEntersSavesViewsAndAddsSupplements) {
+  testing::TempFolder folder;
+  ASSERT_TRUE(prepareDataFolder(folder.path(), QUORVEL_TEST_SHARE_DIR).ok());
+  UserRecord person = testing::forecastPerson("F", 45);
+  person.firstName.assign("Ann");
+  person.lastName.assign("Lee");
+  person.occupationalCalories = 400;
+  testing::writeUserFile(folder.path(), {person});
+  Session session;
+  session.DataFolder = folder.path();
+  ui::ScriptedUi ui;
+  testing::FakeForms forms;
+  Screens screens(session, ui, forms);
+  screens.open(ScreenId::Start);
+  screens.start().startProgram();
+  forms.form(ScreenId::UserSelection).setCurrentRow(sel::kNames, 0);
+  screens.selection().chooseRow(0);
+  screens.selection().computeResults();
+
+  screens.dietChoice().dailyClicked();
+  DietEntryScreen& entry = screens.dietEntry();
+  ui::FakeForm& entryForm = forms.form(ScreenId::DietEntry);
+  for (const int category : {2, 4, 5, 1}) {  // bread, meat, a vegetable, fruit
+    entry.categoryClicked(category);
+    entryForm.setCurrentRow(diet_entry_controls::kLibrary, 3);
+    entry.libraryDoubleClicked();
+    entry.portionChanged("2");
+    entry.okClicked();
+  }
+  ASSERT_EQ(session.Diet.DietLines.size(), 4u);
+  ui.answers = {false};  // a small diet: go on anyway
+  entry.entriesDoneClicked();
+  ASSERT_TRUE(forms.form(ScreenId::DietCheck).isVisible());
+  screens.dietCheck().computeClicked();  // saves the diet as daily diet 1
+  ASSERT_TRUE(forms.form(ScreenId::Results).isVisible());
+  const double withDiet = session.Forecast.WellDaysNow;
+  std::vector<DietLine> saved;
+  ASSERT_TRUE(readDietLines(userDietFile(folder.path(), 1), saved).ok());
+  EXPECT_EQ(saved.size(), 4u);
+  EXPECT_EQ(saved[0].dailyDietNo, 1);
+
+  screens.results().valueSupplementsClicked();
+  ASSERT_TRUE(forms.form(ScreenId::DietCheck).isVisible());
+  screens.dietCheck().supplementChanged(1, "500");  // vitamin C, mg
+  screens.dietCheck().computeClicked();
+  EXPECT_GT(session.Forecast.WellDaysNow, withDiet);  // the supplement is worth something
+  EXPECT_EQ(session.CurrentUser.suppVitaminCMg, 500);
+
+  screens.results().anotherDietClicked();
+  EXPECT_NE(forms.form(ScreenId::DietChoice).text(diet_choice_controls::kDailyStatus).find("(#1)"),
+            std::string::npos);
+  screens.dietChoice().viewClicked();
+  screens.dietChoice().dailyNumberChanged("1");
+  screens.dietChoice().continueClicked();
+  EXPECT_EQ(session.Diet.DietLines.size(), 4u);
+  EXPECT_TRUE(session.Diet.DietSaved);
+  screens.dietEntry().entriesDoneClicked();
+  screens.dietCheck().computeClicked();  // a viewed diet is not saved again
+  ASSERT_TRUE(readDietLines(userDietFile(folder.path(), 1), saved).ok());
+  EXPECT_EQ(saved.size(), 4u);
+  EXPECT_TRUE(forms.form(ScreenId::Results).isVisible());
 }
 
 }  // namespace
