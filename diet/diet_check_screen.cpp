@@ -29,7 +29,7 @@ constexpr const char* kNoSupplementsAreEntered = "No Supplements are Entered";
 constexpr const char* kNoSupplementsEntered = "No Supplements Entered";
 constexpr const char* kNotProrated = "Calories and Nutrients are Not Prorated";
 constexpr const char* kProrated = "Calories and Nutrients Are Prorated";
-constexpr int kTourDietEntry = 3;
+constexpr int kTourCaloriesAndSupplements = 3;
 constexpr int kTourResults = 4;
 
 }  // namespace
@@ -203,7 +203,7 @@ void DietCheckScreen::anotherMealClicked() {
 }
 
 void DietCheckScreen::reviewEntriesClicked() {
-  tour_.trigger(kTourDietEntry, false);
+  tour_.trigger(kTourCaloriesAndSupplements, false);
   handOver(ScreenId::DietEntry);
 }
 
@@ -211,7 +211,7 @@ void DietCheckScreen::showHelpClicked() {
   session_.HelpTourOn = 1;
   session_.BaselineWellDays = 0;
   session_.GroupRisksStored = 0;
-  tour_.trigger(kTourDietEntry, true);
+  tour_.trigger(kTourCaloriesAndSupplements, true);
 }
 
 void DietCheckScreen::printDietClicked() {
