@@ -11,8 +11,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "diet/diet_file.h"
 #include "diet/stored_diets.h"
+#include "records/record_file.h"
+#include "records/user_record.h"
 #include "shell/data_folder.h"
+#include "shell/file_names.h"
 #include "ui/qt/qt_ui.h"
 #include "ui/qt/quorvel_app.h"
 
@@ -78,16 +82,81 @@ class DietGuiTest : public QObject {
     QVERIFY(window("FormLifeDiet3")->isVisible());
   }
 
-  std::unique_ptr<QuorvelApp> startApp(const QTemporaryDir& dir, QuietUi& ui) {
+  // One person with activity entered, so "Compute Results from Data Entered " is open.
+  static void writeOnePerson(const std::filesystem::path& folder) {
+    quorvel::UserRecord user;
+    user.slotInUse = 1;
+    user.firstName.assign("Ann");
+    user.lastName.assign("Lee");
+    user.sexCode.assign("F");
+    user.ageNow = 45;
+    user.heightIn = 65;
+    user.weightLb = 140;
+    user.occupationalCalories = 400;
+    const quorvel::UserRecordBytes bytes = quorvel::encodeUserRecord(user);
+    const quorvel::RecordFile file(folder / std::string(quorvel::kLifeUserFile), bytes.size());
+    if (!file.rewrite({quorvel::RecordBytes(bytes.begin(), bytes.end())}).ok()) qFatal("user file");
+  }
+
+  std::unique_ptr<QuorvelApp> startApp(const QTemporaryDir& dir, QuietUi& ui,
+                                       bool withPerson = false) {
     const std::filesystem::path folder = dir.filePath("data").toStdString();
     const auto status = quorvel::prepareDataFolder(folder, QUORVEL_TEST_SHARE_DIR);
     if (!status.ok()) qFatal("%s", status.message().c_str());
+    if (withPerson) writeOnePerson(folder);
     auto app = std::make_unique<QuorvelApp>(folder, &ui);
     app->start();
     return app;
   }
 
  private slots:
+  // A person's daily diet entered with the real widgets: a category, a food
+  // double-clicked, its portions typed, OK; one food removed again; then the
+  // compute button saves the diet and the results open.
+  void aPersonEntersADietWithTheWidgets() {
+    QTemporaryDir dir;
+    QuietUi ui(dir.filePath("pdf"));
+    auto app = startApp(dir, ui, true);
+    click("Formquorvel3start", "cmdStartProgram");
+    widget<QListWidget>("Form8NameFind3", "listNames")->setCurrentRow(0);
+    click("Form8NameFind3", "optComputeResults");
+    click("FormLifeDiet1", "optDaily");
+    QVERIFY(window("FormLifeDiet2")->isVisible());
+    auto* library = widget<QListWidget>("FormLifeDiet2", "lstFoodLibrary");
+    auto* diet = widget<QListWidget>("FormLifeDiet2", "lstDiet");
+    for (const char* category : {"cmdCategory2", "cmdCategory4"}) {
+      click("FormLifeDiet2", category);
+      const QPoint item = library->visualItemRect(library->item(2)).center();
+      QTest::mouseClick(library->viewport(), Qt::LeftButton, {}, item);   // a double click
+      QTest::mouseDClick(library->viewport(), Qt::LeftButton, {}, item);  // follows a press
+      auto* portion = widget<QLineEdit>("FormLifeDiet2", "txtPortion");
+      QVERIFY(portion->isEnabled());
+      QTest::keyClicks(portion, "2");
+      click("FormLifeDiet2", "cmdOK");
+    }
+    QCOMPARE(diet->count(), 2);
+    QVERIFY(diet->item(0)->text().endsWith(" 2"));
+    const int twoFoods = widget<QLineEdit>("FormLifeDiet2", "txtDietCalories")->text().toInt();
+    QVERIFY(twoFoods > 0);
+    diet->setCurrentRow(0);
+    click("FormLifeDiet2", "cmdRemoveFood");
+    QCOMPARE(diet->count(), 1);
+    QVERIFY(widget<QLineEdit>("FormLifeDiet2", "txtDietCalories")->text().toInt() < twoFoods);
+    click("FormLifeDiet2", "cmdEntriesDone");  // few calories: "No" goes on anyway
+    QVERIFY(window("FormLifeDiet3")->isVisible());
+    click("FormLifeDiet3", "cmdCompute");
+    QVERIFY(window("Formquorvel3calc")->isVisible());
+    QVERIFY(widget<QLabel>("Formquorvel3calc", "lblTitleLine")
+                ->text()
+                .endsWith("with DAILY DIET No 1"));
+    std::vector<quorvel::DietLine> saved;
+    QVERIFY(
+        quorvel::readDietLines(quorvel::userDietFile(dir.filePath("data").toStdString(), 1), saved)
+            .ok());
+    QCOMPARE(saved.size(), std::size_t{1});
+    QCOMPARE(saved[0].portions, 2.0f);
+  }
+
   void demoRoadEndsInWellDays() {
     QTemporaryDir dir;
     QuietUi ui(dir.filePath("pdf"));
