@@ -7,6 +7,7 @@
 #include "diet/stored_diets.h"
 #include "entry/typed_entry.h"
 #include "records/vb_number.h"
+#include "shell/screen_steps.h"
 #include "shell/user_store.h"
 #include "ui/window_placement.h"
 
@@ -65,10 +66,6 @@ DietCheckScreen::DietCheckScreen(Session& session, ui::Ui& ui, ui::FormView& for
   // The diet-weight record and the nutrients by meal are screens still to come.
   form_.setVisible(c::kRecordWeight, false);
   form_.setVisible(c::kNutrientsByMeal, false);
-}
-
-void DietCheckScreen::reportIfFailed(const Status& status) {
-  if (!status.ok()) ui_.message(status.message(), kMessageTitle);
 }
 
 void DietCheckScreen::calculate2() {
@@ -158,7 +155,7 @@ void DietCheckScreen::supplementChoiceClicked() {
 void DietCheckScreen::saveSupplementsClicked() {
   if (session_.WhatIfMode == 0) {
     const Status status = saveCurrentUser(session_);
-    reportIfFailed(status);
+    reportIfFailed(ui_, status);
     if (status.ok()) form_.setText(c::kSaveSupplements, kSupplementsSaved);
   }
   updateHasSupplements(session_);
@@ -180,9 +177,9 @@ void DietCheckScreen::startForecast(bool prorate, std::string_view prorateText) 
 void DietCheckScreen::computeClicked() {
   if (session_.WhatIfMode == 0) {
     const Status saved = saveDiet(session_);
-    reportIfFailed(saved);
+    reportIfFailed(ui_, saved);
     if (saved.ok() && session_.Diet.DietSaved) form_.setText(c::kSaveDiet, kFileSaved);
-    reportIfFailed(saveCurrentUser(session_));
+    reportIfFailed(ui_, saveCurrentUser(session_));
   }
   startForecast(false, kNotProrated);
 }
@@ -193,9 +190,7 @@ void DietCheckScreen::computeProratedClicked() {
 }
 
 void DietCheckScreen::handOver(ScreenId next) {
-  session_.SavedWindowState = ui::windowStateCode(form_);
-  form_.hide();
-  navigator_.open(next);
+  leaveScreen(session_, form_, navigator_, next);
 }
 
 void DietCheckScreen::anotherMealClicked() {

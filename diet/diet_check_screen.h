@@ -120,7 +120,6 @@ class DietCheckScreen {
   void showChoice(bool on, std::string_view caption);
   void startForecast(bool prorate, std::string_view prorateText);
   void handOver(ScreenId next);
-  void reportIfFailed(const Status& status);
 
   Session& session_;
   ui::Ui& ui_;

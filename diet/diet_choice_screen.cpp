@@ -5,6 +5,7 @@
 
 #include "entry/typed_entry.h"
 #include "records/vb_number.h"
+#include "shell/screen_steps.h"
 #include "ui/window_placement.h"
 
 namespace quorvel {
@@ -81,11 +82,6 @@ void DietChoiceScreen::setCaptions() {
   form_.setText(c::kRestart, "Restart Program");
 }
 
-bool DietChoiceScreen::reportIfFailed(const Status& status) {
-  if (!status.ok() && !status.message().empty()) ui_.message(status.message(), kMessageTitle);
-  return !status.ok();
-}
-
 void DietChoiceScreen::resetControls() {
   option_ = Option::None;
   choice_ = DietViewChoice{};
@@ -102,7 +98,7 @@ void DietChoiceScreen::calculate0() {
   prepareDietChoice(session_);
   form_.setVisible(c::kNewFile, false);
   resetControls();
-  reportIfFailed(loadDietFile(session_));
+  reportIfFailed(ui_, loadDietFile(session_));
   showFile(summarizeDietFile(session_.Diet.DietFileLines));
 }
 
@@ -136,16 +132,14 @@ void DietChoiceScreen::choose(Option option) {
 }
 
 void DietChoiceScreen::handOver(ScreenId next) {
-  session_.SavedWindowState = ui::windowStateCode(form_);
-  form_.hide();
-  navigator_.open(next);
+  leaveScreen(session_, form_, navigator_, next);
 }
 
 // ---- The four options ----
 
 void DietChoiceScreen::startClicked(DietKind kind) {
   choose(kind == DietKind::Weekly ? Option::Weekly : Option::Daily);
-  if (reportIfFailed(startDiet(session_.Diet, kind))) {
+  if (reportIfFailed(ui_, startDiet(session_.Diet, kind))) {
     choose(Option::None);
     return;
   }
@@ -174,7 +168,7 @@ void DietChoiceScreen::viewClicked() {
 
 void DietChoiceScreen::typicalClicked() {
   choose(Option::Typical);
-  if (reportIfFailed(assumeTypicalDiet(session_))) {
+  if (reportIfFailed(ui_, assumeTypicalDiet(session_))) {
     choose(Option::None);
     return;
   }
@@ -230,7 +224,7 @@ void DietChoiceScreen::weeklyLastChanged(std::string_view text) {
 void DietChoiceScreen::continueClicked() {
   choice_.optionChosen = option_ != Option::None;
   const DietViewResult result = viewDiets(session_, choice_);
-  if (reportIfFailed(result.status)) return;
+  if (reportIfFailed(ui_, result.status)) return;
   if (!result.notice.empty()) ui_.message(result.notice, kMessageTitle);
   handOver(ScreenId::DietEntry);
 }

@@ -91,7 +91,6 @@ class DietChoiceScreen {
   void copyMeals(MealsCopied meals);
   void openHelp(int topic);
   void handOver(ScreenId next);
-  bool reportIfFailed(const Status& status);
 
   Session& session_;
   ui::Ui& ui_;

@@ -8,6 +8,7 @@
 #include "records/number_picture.h"
 #include "records/vb_number.h"
 #include "shell/calories.h"
+#include "shell/screen_steps.h"
 #include "ui/window_placement.h"
 
 namespace quorvel {
@@ -369,9 +370,7 @@ void DietEntryScreen::searchClicked() {
 }
 
 void DietEntryScreen::handOver(ScreenId next) {
-  session_.SavedWindowState = ui::windowStateCode(form_);
-  form_.hide();
-  navigator_.open(next);
+  leaveScreen(session_, form_, navigator_, next);
 }
 
 void DietEntryScreen::entriesDoneClicked() {

@@ -59,7 +59,7 @@ AddLineResult addLine(DietState& diet, const FoodLibrary& food, int foodNumber, 
   line.meal = static_cast<int16_t>(meal);
   line.dailyDietNo = static_cast<int16_t>(diet.DailyDietNumber);
   line.weeklyDietNo = diet.WeeklyDietNumber;
-  line.entryDate = std::floor(nowSerial());
+  line.entryDate = todaySerial();
 
   AddLineResult result = AddLineResult::Added;
   if (static_cast<int>(diet.DietLines.size()) >= kMaxDietLines) {

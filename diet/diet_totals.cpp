@@ -277,7 +277,7 @@ void takeDietForForecast(Session& session, bool prorate, bool withSupplements) {
     session.Forecast.CalorieRatio = 1;
     diet.ProrateToAverage = true;
     if (diet.DietCalories == 0) diet.DietCalories = session.AverageCalories;
-    diet.ProrateFactor = prorateFactor(session.AverageCalories, diet.DietCalories);
+    // ProrateFactor (AverageCalories / the day's calories) follows with the totals.
   } else {
     diet.ProrateToAverage = false;
     diet.ProrateFactor = 1;

@@ -37,10 +37,6 @@ constexpr const char* kAlreadySaved =
 // one demo daily diet is viewed (file record numbers, from 1).
 constexpr int kDemoOnePortionRecords[] = {172, 174};
 
-double today() {
-  return std::floor(nowSerial());
-}
-
 // The diet number of the line in that kind; 0 or less: no diet of that kind.
 int numberOf(const DietLine& line, DietKind kind) {
   return kind == DietKind::Weekly ? line.weeklyDietNo : line.dailyDietNo;
@@ -203,7 +199,7 @@ bool hasPreviousDiet(const DietState& diet, DietKind kind) {
 void copyPreviousMeals(DietState& diet, DietKind kind, MealsCopied meals) {
   const int previous = countOf(diet, kind);
   const int number = kind == DietKind::Weekly ? diet.WeeklyDietNumber : diet.DailyDietNumber;
-  const double date = today();
+  const double date = todaySerial();
   std::vector<DietLine> copied;
   for (const DietLine& line : diet.DietFileLines) {
     if (previous <= 0 || numberOf(line, kind) != previous) continue;
@@ -408,7 +404,7 @@ Status saveDiet(Session& session) {
   if (number > limitOf(kind)) return Status::Error(limitMessage(kind));
 
   std::vector<DietLine> lines = diet.DietLines;
-  const double date = today();
+  const double date = todaySerial();
   for (DietLine& line : lines) {
     stampNumber(line, kind, number);
     if (renumber) line.entryDate = date;

@@ -6,6 +6,7 @@
 #include "entry/cholesterol_history.h"
 #include "entry/typed_entry.h"
 #include "records/date_serial.h"
+#include "shell/screen_steps.h"
 #include "shell/user_store.h"
 #include "ui/window_placement.h"
 
@@ -34,10 +35,6 @@ constexpr const char* kDamagedMessage =
     "FILE FOR CHOLESTEROL VALUES IS DAMAGED. SORRY, PLS RE-ENTER VALUES";
 
 constexpr int16_t kLowestTotal = 50;  // mg/dl; a lower total is a typing error
-
-double today() {
-  return std::floor(nowSerial());
-}
 
 std::string valueText(int16_t value) {
   return std::to_string(value);
@@ -88,10 +85,6 @@ CholesterolScreen::CholesterolScreen(Session& session, ui::Ui& ui, ui::FormView&
   form_.setText(c::kCalculateNow, "Calculate Now");
 }
 
-void CholesterolScreen::reportIfFailed(const Status& status) {
-  if (!status.ok()) ui_.message(status.message(), kMessageTitle);
-}
-
 // The demo users and the what-if trials share their numbers with real users'
 // files, so the file belongs to the list only in user mode outside what-if.
 bool CholesterolScreen::historyFileInUse() const {
@@ -130,10 +123,11 @@ void CholesterolScreen::loadList() {
         readCholesterolHistory(session_.DataFolder, session_.UserFileNumber, read);
     if (!status.ok()) {
       historyUnreadable_ = true;
-      reportIfFailed(status);
+      reportIfFailed(ui_, status);
     } else if (read.damaged) {
       ui_.message(kDamagedMessage, kMessageTitle);
-      reportIfFailed(moveAsideCholesterolHistory(session_.DataFolder, session_.UserFileNumber));
+      reportIfFailed(ui_,
+                     moveAsideCholesterolHistory(session_.DataFolder, session_.UserFileNumber));
     } else {
       history_ = std::move(read.entries);
     }
@@ -187,12 +181,12 @@ bool CholesterolScreen::readValue(const char* control, const char* message, bool
 // of birth to today.
 bool CholesterolScreen::readTestDate(double& date) {
   if (session_.DemoMode) {
-    date = today();
+    date = todaySerial();
     return true;
   }
   const std::optional<double> typed = parseShortDate(form_.text(c::kDate));
   const double birthDay = std::floor(session_.CurrentUser.birthDate);
-  if (!typed || *typed < birthDay || *typed > today()) {
+  if (!typed || *typed < birthDay || *typed > todaySerial()) {
     ui_.message(kDateMessage, kMessageTitle);
     return false;
   }
@@ -329,14 +323,14 @@ bool CholesterolScreen::storeHistory() {
       const Status status =
           writeCholesterolHistory(session_.DataFolder, session_.UserFileNumber, history_);
       if (!status.ok()) {
-        reportIfFailed(status);
+        reportIfFailed(ui_, status);
         showList();
         return false;
       }
       loadedCount_ = history_.size();
     }
   }
-  reportIfFailed(saveCurrentUser(session_));
+  reportIfFailed(ui_, saveCurrentUser(session_));
   if (historyChanged_) {
     // Derived again by the next forecast; the next save stores 0.
     user.cholGeneticFactorPct = 0;
@@ -348,9 +342,7 @@ bool CholesterolScreen::storeHistory() {
 }
 
 void CholesterolScreen::handOver(ScreenId next) {
-  session_.SavedWindowState = ui::windowStateCode(form_);
-  form_.hide();
-  navigator_.open(next);
+  leaveScreen(session_, form_, navigator_, next);
 }
 
 void CholesterolScreen::goToStartClicked() {

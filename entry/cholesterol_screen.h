@@ -96,7 +96,6 @@ class CholesterolScreen {
   bool readTestDate(double& date);
   bool storeHistory();
   void handOver(ScreenId next);
-  void reportIfFailed(const Status& status);
 
   Session& session_;
   ui::Ui& ui_;

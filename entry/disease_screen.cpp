@@ -6,6 +6,7 @@
 
 #include "entry/typed_entry.h"
 #include "records/fixed_text.h"
+#include "shell/screen_steps.h"
 #include "shell/user_store.h"
 #include "ui/window_placement.h"
 
@@ -302,9 +303,7 @@ void DiseaseScreen::continueClicked() {
     ui_.message(saved.message(), kMessageTitle);
     return;
   }
-  session_.SavedWindowState = ui::windowStateCode(form_);
-  form_.hide();
-  navigator_.open(ScreenId::OtherTests);
+  leaveScreen(session_, form_, navigator_, ScreenId::OtherTests);
 }
 
 }  // namespace quorvel

@@ -6,6 +6,7 @@
 #include "records/number_picture.h"
 #include "records/vb_number.h"
 #include "shell/calories.h"
+#include "shell/screen_steps.h"
 #include "shell/user_store.h"
 #include "ui/window_placement.h"
 
@@ -318,9 +319,7 @@ bool ExerciseScreen::leave(Exit exit) {
 }
 
 void ExerciseScreen::handOver(ScreenId next) {
-  session_.SavedWindowState = ui::windowStateCode(form_);
-  form_.hide();
-  navigator_.open(next);
+  leaveScreen(session_, form_, navigator_, next);
 }
 
 void ExerciseScreen::continueClicked() {

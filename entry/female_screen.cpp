@@ -3,6 +3,7 @@
 #include <string>
 
 #include "entry/typed_entry.h"
+#include "shell/screen_steps.h"
 #include "shell/user_store.h"
 #include "ui/window_placement.h"
 
@@ -431,9 +432,7 @@ void FemaleScreen::fixPillStop() {
 }
 
 void FemaleScreen::leave(ScreenId next) {
-  session_.SavedWindowState = ui::windowStateCode(form_);
-  form_.hide();
-  navigator_.open(next);
+  leaveScreen(session_, form_, navigator_, next);
 }
 
 void FemaleScreen::continueClicked() {

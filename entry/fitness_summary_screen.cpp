@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "records/number_picture.h"
+#include "shell/screen_steps.h"
 #include "ui/window_placement.h"
 
 namespace quorvel {
@@ -104,9 +105,7 @@ void FitnessSummaryScreen::calculateFS() {
 }
 
 void FitnessSummaryScreen::handOver(ScreenId next) {
-  session_.SavedWindowState = ui::windowStateCode(form_);
-  form_.hide();
-  navigator_.open(next);
+  leaveScreen(session_, form_, navigator_, next);
 }
 
 void FitnessSummaryScreen::morePulsePointsClicked() {

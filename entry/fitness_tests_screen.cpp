@@ -7,6 +7,7 @@
 #include "entry/typed_entry.h"
 #include "records/number_picture.h"
 #include "records/vb_number.h"
+#include "shell/screen_steps.h"
 #include "shell/user_store.h"
 #include "ui/window_placement.h"
 
@@ -396,9 +397,7 @@ void FitnessTestsScreen::leave(ScreenId next, bool mustBeCalculated) {
   // An entry error keeps the screen open so that the entry can be put right.
   if (outcome == Outcome::EntryError) return;
   if (outcome == Outcome::EndedEarly) averageAndSave();
-  session_.SavedWindowState = ui::windowStateCode(form_);
-  form_.hide();
-  navigator_.open(next);
+  leaveScreen(session_, form_, navigator_, next);
 }
 
 void FitnessTestsScreen::backToExerciseClicked() {

@@ -7,6 +7,7 @@
 #include "entry/typed_entry.h"
 #include "records/fixed_text.h"
 #include "records/vb_number.h"
+#include "shell/screen_steps.h"
 #include "shell/user_store.h"
 #include "ui/window_placement.h"
 
@@ -266,9 +267,7 @@ void OtherTestsScreen::continueClicked() {
     ui_.message(kAspirinTypeError, kMessageTitle);
     return;
   }
-  session_.SavedWindowState = ui::windowStateCode(form_);
-  form_.hide();
-  navigator_.open(nextScreen());
+  leaveScreen(session_, form_, navigator_, nextScreen());
 }
 
 }  // namespace quorvel

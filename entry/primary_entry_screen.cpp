@@ -9,6 +9,7 @@
 #include "records/date_serial.h"
 #include "records/number_picture.h"
 #include "records/vb_number.h"
+#include "shell/screen_steps.h"
 #include "shell/user_store.h"
 #include "ui/window_placement.h"
 
@@ -443,9 +444,7 @@ const char* PrimaryEntryScreen::acceptSurroundings() {
 }
 
 void PrimaryEntryScreen::handOver() {
-  session_.SavedWindowState = ui::windowStateCode(form_);
-  form_.hide();
-  navigator_.open(ScreenId::Exercise);
+  leaveScreen(session_, form_, navigator_, ScreenId::Exercise);
 }
 
 }  // namespace quorvel

@@ -5,6 +5,7 @@
 #include "entry/body_size.h"
 #include "entry/primary_entry_calc.h"
 #include "entry/primary_entry_screen.h"
+#include "shell/screen_steps.h"
 #include "ui/window_placement.h"
 
 namespace quorvel {
@@ -73,9 +74,7 @@ void SmokeWeightScreen::exitOptionClicked() {
 
 void SmokeWeightScreen::handOver(bool recompute) {
   recomputeRequested_ = recompute;
-  session_.SavedWindowState = ui::windowStateCode(form_);
-  form_.hide();
-  navigator_.open(ScreenId::Results);
+  leaveScreen(session_, form_, navigator_, ScreenId::Results);
 }
 
 }  // namespace quorvel

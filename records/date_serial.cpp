@@ -97,6 +97,10 @@ CivilDate civilFromSerial(double serial) {
   return civilFromDays(static_cast<long long>(day) + kSerialEpochDays);
 }
 
+double todaySerial() {
+  return std::floor(nowSerial());
+}
+
 double nowSerial() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};

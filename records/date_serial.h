@@ -27,6 +27,8 @@ CivilDate civilFromSerial(double serial);
 
 // The local wall-clock date and time now.
 double nowSerial();
+// Today's date, without the time of day.
+double todaySerial();
 
 // "M/D/YYYY" without leading zeros, e.g. "3/7/2024".
 std::string shortDate(double serial);

@@ -5,6 +5,7 @@
 #include "engine/disease_names.h"
 #include "entry/body_size.h"
 #include "shell/calories.h"
+#include "shell/screen_steps.h"
 #include "shell/user_store.h"
 #include "ui/window_placement.h"
 
@@ -29,10 +30,6 @@ SelectionScreen::SelectionScreen(Session& session, ui::Ui& ui, ui::FormView& for
   form_.setText(c::kRestartEntries, "Restart Entries");
 }
 
-void SelectionScreen::reportIfFailed(const Status& status) {
-  if (!status.ok()) ui_.message(status.message(), kMessageTitle);
-}
-
 void SelectionScreen::openUserFile() {
   const bool demo = session_.DemoMode != 0;
   form_.setVisible(c::kDemoProgram, !demo);
@@ -43,7 +40,7 @@ void SelectionScreen::openUserFile() {
     session_.CurrentUserNumber = 1;
     session_.CurrentUser.slotInUse = 1;
   }
-  reportIfFailed(file.ensureExists());
+  reportIfFailed(ui_, file.ensureExists());
 }
 
 void SelectionScreen::resetControls() {
@@ -64,9 +61,9 @@ void SelectionScreen::prepareUserSelection() {
   openUserFile();
   resetControls();
   std::vector<std::string> names;
-  reportIfFailed(readUserNames(session_, names));
+  reportIfFailed(ui_, readUserNames(session_, names));
   session_.UserCount = static_cast<int>(names.size());
-  reportIfFailed(loadFoodLibrary(session_.DataFolder, session_.Food));
+  reportIfFailed(ui_, loadFoodLibrary(session_.DataFolder, session_.Food));
   if (session_.UserCount == 0) {
     if (session_.DemoMode) {
       ui_.message("The demo users could not be read from the data folder " +
@@ -74,7 +71,7 @@ void SelectionScreen::prepareUserSelection() {
                   kMessageTitle);
     } else {
       // A first user: always from a blank record, never from a deleted person's.
-      reportIfFailed(startNewUser(session_));
+      reportIfFailed(ui_, startNewUser(session_));
       handOver(ScreenId::PrimaryEntry);
       return;
     }
@@ -114,7 +111,7 @@ void SelectionScreen::chooseRow(int row) {
   const int record = listRecordNumbers_[static_cast<std::size_t>(row)];
   session_.forgetDiet();
   session_.CurrentUserNumber = record;
-  reportIfFailed(OpenUser(session_));
+  reportIfFailed(ui_, OpenUser(session_));
   session_.UserFileNumber = record;
   session_.CurrentUser.slotInUse = record;
   chosen_ = true;
@@ -123,14 +120,12 @@ void SelectionScreen::chooseRow(int row) {
 }
 
 void SelectionScreen::handOver(ScreenId next) {
-  session_.SavedWindowState = ui::windowStateCode(form_);
-  form_.hide();
-  navigator_.open(next);
+  leaveScreen(session_, form_, navigator_, next);
 }
 
 void SelectionScreen::enterOrEdit() {
   if (!chosen_) return;
-  reportIfFailed(OpenUser(session_));
+  reportIfFailed(ui_, OpenUser(session_));
   session_.ComputeResultsPath = 0;
   session_.forgetDiet();
   handOver(ScreenId::PrimaryEntry);
@@ -153,7 +148,7 @@ void SelectionScreen::computeResults() {
   session_.DietCompareMode = 0;
   session_.ComputeResultsPath = 1;
   tour_.hide();
-  reportIfFailed(OpenUser(session_));
+  reportIfFailed(ui_, OpenUser(session_));
   if (session_.CurrentUser.weightLb > 0) computeBodySize(session_.CurrentUser, session_.Body);
   session_.IsFemale = session_.CurrentUser.sexCode.trimmed() == "F" ? 1 : 0;
   setDiseaseNames(session_, session_.IsFemale != 0);
@@ -166,7 +161,7 @@ void SelectionScreen::newUser() {
   const Status status = startNewUser(session_);
   if (!status.ok()) {
     form_.setChecked(c::kNewUser, false);
-    reportIfFailed(status);
+    reportIfFailed(ui_, status);
     return;
   }
   session_.forgetDiet();
@@ -182,7 +177,7 @@ void SelectionScreen::deleteUser() {
   const bool yes =
       ui_.askYesNo("Are you sure you wish to delete " + chosenListText_, kMessageTitle);
   if (!yes || session_.DemoMode) return;
-  reportIfFailed(deleteCurrentUser(session_));
+  reportIfFailed(ui_, deleteCurrentUser(session_));
   prepareUserSelection();
   form_.setEnabled(c::kNewUser, true);
 }
