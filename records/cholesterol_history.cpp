@@ -85,9 +85,7 @@ Status moveAsideCholesterolHistory(const fs::path& folder, int userNumber) {
     fs::path aside = file;
     aside += ".damaged-" + std::to_string(k);
     if (fs::exists(aside, ec)) continue;
-    fs::rename(file, aside, ec);
-    if (ec) return Status::Error("Could not move aside " + file.string() + ": " + ec.message());
-    return Status::Ok();
+    return renameFile(file, aside);
   }
 }
 

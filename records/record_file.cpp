@@ -11,6 +11,8 @@
 #include <cstring>
 #include <string>
 
+#include "records/write_seam.h"
+
 namespace quorvel {
 
 namespace fs = std::filesystem;
@@ -36,9 +38,6 @@ Status ioError(const char* what, const fs::path& path, int err) {
                        std::strerror(err));
 }
 
-// Writes in place never follow a symbolic link to a file outside the folder.
-constexpr int kWriteFlags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW;
-
 // Closes a POSIX descriptor when it goes out of scope.
 class Fd {
  public:
@@ -63,8 +62,8 @@ class Fd {
 bool writeFully(int fd, std::span<const uint8_t> bytes, off_t offset) {
   std::size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t n =
-        ::pwrite(fd, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
+    const ssize_t n = writeSeam().pwrite(fd, bytes.data() + done, bytes.size() - done,
+                                         offset + static_cast<off_t>(done));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       if (n == 0) errno = ENOSPC;
@@ -102,12 +101,28 @@ Status tooLargeToWrite(const fs::path& path, long count, long limit) {
                        " it may hold. Nothing was written.");
 }
 
-void syncFolder(const fs::path& folder) {
-  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
+// Flushes the folder's entries, so a rename or a new file survives a power loss.
+bool syncFolder(const fs::path& folder) {
+  Fd fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.get() < 0) return false;
+  return writeSeam().fsync(fd.get()) == 0;
+}
+
+// A household file is written only when it is a file of this account: a
+// symbolic link (that could point anywhere) or a file another account owns is
+// left as it is. A missing file is fine.
+Status checkOwnFile(const char* what, const fs::path& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) {
+    return errno == ENOENT ? Status::Ok() : ioError(what, path, errno);
   }
+  if (S_ISLNK(st.st_mode)) return ioError(what, path, ELOOP);
+  if (st.st_uid != ::geteuid()) {
+    return Status::Error("Could not " + std::string(what) + " the file " + path.string() +
+                         ": it belongs to another account, and Quorvel writes only to files of "
+                         "its own. Nothing was written.");
+  }
+  return Status::Ok();
 }
 
 }  // namespace
@@ -143,11 +158,8 @@ bool RecordFile::exists() const {
 
 Status RecordFile::ensureExists() const {
   if (exists()) return Status::Ok();
-  Fd fd(::open(path_.c_str(), kWriteFlags, kFileMode));
-  if (fd.get() < 0) return ioError("create", path_, errno);
-  if (::fsync(fd.get()) != 0 || !fd.close()) return ioError("create", path_, errno);
-  syncFolder(path_.parent_path());
-  return Status::Ok();
+  if (Status status = checkOwnFile("create", path_); !status.ok()) return status;
+  return replaceFileContents(path_, {});
 }
 
 std::uintmax_t RecordFile::length() const {
@@ -191,60 +203,52 @@ Status RecordFile::readAll(long count, std::vector<RecordBytes>& out) const {
   return Status::Ok();
 }
 
+Status RecordFile::readWhole(std::vector<uint8_t>& bytes) const {
+  bytes.clear();
+  if (!exists()) return Status::Ok();
+  if (Status status = checkRecordLimit(); !status.ok()) return status;
+  Fd fd(::open(path_.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) return ioError("open", path_, errno);
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) return ioError("read", path_, errno);
+  bytes.resize(static_cast<std::size_t>(st.st_size));
+  if (!readFully(fd.get(), bytes, 0)) return ioError("read", path_, errno);
+  return Status::Ok();
+}
+
 Status RecordFile::write(long n, std::span<const uint8_t> record) const {
   if (n < 1 || record.size() != recordLength_) {
     return Status::Error("Internal error: bad record write to " + path_.string());
   }
   if (n > maxRecords_) return tooLargeToWrite(path_, n, maxRecords_);
-  Fd fd(::open(path_.c_str(), kWriteFlags, kFileMode));
-  if (fd.get() < 0) return ioError("open", path_, errno);
-  struct stat before {};
-  if (::fstat(fd.get(), &before) != 0) return ioError("write", path_, errno);
-  const long countBefore =
-      recordCountForLength(static_cast<std::uintmax_t>(before.st_size), recordLength_);
-  if (countBefore > maxRecords_) return tooLargeToRead(path_, countBefore, maxRecords_);
-  const off_t offset = static_cast<off_t>(n - 1) * static_cast<off_t>(recordLength_);
-  if (!writeFully(fd.get(), record, offset) || ::fsync(fd.get()) != 0) {
-    const int err = errno;
-    if (offset + static_cast<off_t>(record.size()) > before.st_size) {
-      [[maybe_unused]] int ignored = ::ftruncate(fd.get(), before.st_size);
-      ::fsync(fd.get());
-    }
-    return ioError("write", path_, err);
-  }
-  if (!fd.close()) return ioError("write", path_, errno);
-  return Status::Ok();
+  if (Status status = checkOwnFile("write", path_); !status.ok()) return status;
+  std::vector<uint8_t> bytes;
+  if (Status status = readWhole(bytes); !status.ok()) return status;
+  const std::size_t offset = static_cast<std::size_t>(n - 1) * recordLength_;
+  if (bytes.size() < offset + recordLength_) bytes.resize(offset + recordLength_, 0);
+  std::copy(record.begin(), record.end(), bytes.begin() + static_cast<std::ptrdiff_t>(offset));
+  return replaceFileContents(path_, bytes);
 }
 
 Status RecordFile::append(const std::vector<RecordBytes>& records, long* firstWritten) const {
   const auto added = static_cast<long>(records.size());
   if (added > maxRecords_) return tooLargeToWrite(path_, added, maxRecords_);
-  std::vector<uint8_t> bytes;
-  bytes.reserve(records.size() * recordLength_);
   for (const RecordBytes& record : records) {
     if (record.size() != recordLength_) {
       return Status::Error("Internal error: bad record length for " + path_.string());
     }
-    bytes.insert(bytes.end(), record.begin(), record.end());
   }
-  Fd fd(::open(path_.c_str(), kWriteFlags, kFileMode));
-  if (fd.get() < 0) return ioError("open", path_, errno);
-  struct stat before {};
-  if (::fstat(fd.get(), &before) != 0) return ioError("write", path_, errno);
-  // After every whole or partial record: no byte already in the file is touched.
-  const off_t length = static_cast<off_t>(recordLength_);
-  const off_t recordsBefore = (before.st_size + length - 1) / length;
-  if (recordsBefore > maxRecords_ - added) {
+  if (Status status = checkOwnFile("write", path_); !status.ok()) return status;
+  std::vector<uint8_t> bytes;
+  if (Status status = readWhole(bytes); !status.ok()) return status;
+  // After every whole or partial record: no byte already in the file changes.
+  const std::size_t recordsBefore = (bytes.size() + recordLength_ - 1) / recordLength_;
+  if (static_cast<long>(recordsBefore) > maxRecords_ - added) {
     return tooLargeToWrite(path_, static_cast<long>(recordsBefore) + added, maxRecords_);
   }
-  const off_t offset = recordsBefore * length;
-  if (!writeFully(fd.get(), bytes, offset) || ::fsync(fd.get()) != 0) {
-    const int err = errno;
-    [[maybe_unused]] int ignored = ::ftruncate(fd.get(), before.st_size);
-    ::fsync(fd.get());
-    return ioError("write", path_, err);
-  }
-  if (!fd.close()) return ioError("write", path_, errno);
+  bytes.resize(recordsBefore * recordLength_, 0);
+  for (const RecordBytes& record : records) bytes.insert(bytes.end(), record.begin(), record.end());
+  if (Status status = replaceFileContents(path_, bytes); !status.ok()) return status;
   if (firstWritten != nullptr) *firstWritten = static_cast<long>(recordsBefore) + 1;
   return Status::Ok();
 }
@@ -260,14 +264,29 @@ Status RecordFile::rewrite(const std::vector<RecordBytes>& records) const {
     }
     bytes.insert(bytes.end(), record.begin(), record.end());
   }
+  if (Status status = checkOwnFile("write", path_); !status.ok()) return status;
   return replaceFileContents(path_, bytes);
 }
 
 Status RecordFile::remove() const {
-  std::error_code ec;
-  fs::remove(path_, ec);
-  if (ec) return Status::Error("Could not delete the file " + path_.string() + ": " + ec.message());
-  syncFolder(path_.parent_path());
+  return removeFile(path_);
+}
+
+Status removeFile(const fs::path& path) {
+  if (writeSeam().unlink(path.c_str()) != 0 && errno != ENOENT) {
+    return Status::Error("Could not delete the file " + path.string() + ": " +
+                         std::strerror(errno));
+  }
+  if (!syncFolder(path.parent_path())) return ioError("delete", path, errno);
+  return Status::Ok();
+}
+
+Status renameFile(const fs::path& from, const fs::path& to) {
+  if (writeSeam().rename(from.c_str(), to.c_str()) != 0) {
+    return Status::Error("Could not rename " + from.string() + " to " + to.filename().string() +
+                         ": " + std::strerror(errno));
+  }
+  if (!syncFolder(to.parent_path())) return ioError("rename", from, errno);
   return Status::Ok();
 }
 
@@ -290,15 +309,15 @@ Status removeStaleTempFiles(const fs::path& folder, std::vector<std::string>& re
   for (const auto& entry : fs::directory_iterator(folder, ec)) {
     const std::string name = entry.path().filename().string();
     if (!isReplacementTempName(name) || !entry.is_regular_file(ec)) continue;
-    if (!fs::remove(entry.path(), ec)) {
+    if (writeSeam().unlink(entry.path().c_str()) != 0) {
       return Status::Error("Could not delete the unfinished file " + entry.path().string() + ": " +
-                           ec.message());
+                           std::strerror(errno));
     }
     removed.push_back(name);
   }
   if (ec)
     return Status::Error("Could not read the folder " + folder.string() + ": " + ec.message());
-  if (!removed.empty()) syncFolder(folder);
+  if (!removed.empty() && !syncFolder(folder)) return ioError("delete files in", folder, errno);
   return Status::Ok();
 }
 
@@ -309,14 +328,16 @@ Status replaceFileContents(const fs::path& path, std::span<const uint8_t> bytes)
   Fd fd(::mkostemp(temp.data(), O_CLOEXEC));
   if (fd.get() < 0) return ioError("create a temporary file beside", path, errno);
   const auto fail = [&](int err) {
-    ::unlink(temp.c_str());
+    writeSeam().unlink(temp.c_str());
     return ioError("write", path, err);
   };
   if (::fchmod(fd.get(), kFileMode) != 0) return fail(errno);
-  if (!writeFully(fd.get(), bytes, 0) || ::fsync(fd.get()) != 0) return fail(errno);
+  if (!writeFully(fd.get(), bytes, 0) || writeSeam().fsync(fd.get()) != 0) return fail(errno);
   if (!fd.close()) return fail(errno);
-  if (::rename(temp.c_str(), path.c_str()) != 0) return fail(errno);
-  syncFolder(path.parent_path());
+  if (writeSeam().rename(temp.c_str(), path.c_str()) != 0) return fail(errno);
+  // The new file is current once the folder's entry is on disk; a failure
+  // here is reported, though the file may already read as new.
+  if (!syncFolder(path.parent_path())) return ioError("write", path, errno);
   return Status::Ok();
 }
 

@@ -1,9 +1,11 @@
 // RecordFile: a data file of fixed-length records numbered from 1, with no
 // header. Every operation opens the file, does one thing and closes it.
-// Reading beyond the end yields a record of zeros; writes are checked and
-// flushed to disk; a whole-file rewrite goes through a temporary file in the
-// same folder that is renamed over the old one, so a failure never leaves a
-// half-written file. New files are created readable by the owner only (0600).
+// Reading beyond the end yields a record of zeros. Every write, of one record
+// or many, makes the whole new file in a temporary file in the same folder,
+// flushes it and renames it over the old one, then flushes the folder: a
+// failure or a stop at any point leaves the old file or the new one, never a
+// mix. New files are readable by the owner only (0600). A file that is a
+// symbolic link or belongs to another account is never written.
 #pragma once
 
 #include <cstddef>
@@ -60,14 +62,14 @@ class RecordFile {
   // Every whole or partial record of the file, `count` of them (zeros beyond
   // the end); refused when `count` is above the limit.
   Status readAll(long count, std::vector<RecordBytes>& out) const;
-  // Writes record n (from 1) in place and flushes it to disk. When the write
-  // fails while extending the file, the file is cut back to its old length.
-  // Like append and rewrite, refused when the file would end above its limit
-  // or already holds more records than that.
+  // The whole file as it is (empty when missing); refused above the limit.
+  Status readWhole(std::vector<uint8_t>& bytes) const;
+  // Sets record n (from 1), the file extended with zeros when shorter; every
+  // other byte stays. Like append and rewrite, refused when the file would
+  // end above its limit or already holds more records than that.
   Status write(long n, std::span<const uint8_t> record) const;
   // Adds `records` after the last whole or partial record of the file (a
-  // missing file is created), in one write flushed to disk. On failure the
-  // file is cut back to its old length, so nothing of the new records stays.
+  // missing file is created). On failure the file is as it was.
   // `firstWritten`, when given, receives the number of the first new record.
   Status append(const std::vector<RecordBytes>& records, long* firstWritten = nullptr) const;
   // Replaces the whole file by `records`, through a temporary file and a rename.
@@ -85,6 +87,12 @@ class RecordFile {
 // same folder (".tmp-<name>-XXXXXX"), flushed and renamed over the old file
 // (mode 0600).
 Status replaceFileContents(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+
+// Deletes `path` (a missing file is fine) and flushes the folder.
+Status removeFile(const std::filesystem::path& path);
+
+// Renames `from` to `to` in the same folder and flushes the folder.
+Status renameFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // True for the name of a temporary file replaceFileContents makes.
 bool isReplacementTempName(std::string_view name);

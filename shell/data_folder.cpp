@@ -29,16 +29,6 @@ std::optional<std::string> environment(const char* name) {
   return std::string(value);
 }
 
-Status createFolder(const fs::path& folder) {
-  std::error_code ec;
-  if (fs::is_directory(folder, ec)) return Status::Ok();
-  if (folder.has_parent_path()) fs::create_directories(folder.parent_path(), ec);
-  if (::mkdir(folder.c_str(), 0700) != 0 && !fs::is_directory(folder, ec)) {
-    return Status::Error("Could not create the data folder " + folder.string() + ".");
-  }
-  return Status::Ok();
-}
-
 // The shipped files a household may change: copied in on first use, and
 // from then on the household's own.
 constexpr std::array<std::string_view, 1> kHouseholdCopies = {kFoodLibraryFile};
@@ -53,6 +43,16 @@ Status copyShippedFile(const fs::path& source, const fs::path& target) {
 }
 
 }  // namespace
+
+Status createDataFolder(const fs::path& folder) {
+  std::error_code ec;
+  if (fs::is_directory(folder, ec)) return Status::Ok();
+  if (folder.has_parent_path()) fs::create_directories(folder.parent_path(), ec);
+  if (::mkdir(folder.c_str(), 0700) != 0 && !fs::is_directory(folder, ec)) {
+    return Status::Error("Could not create the data folder " + folder.string() + ".");
+  }
+  return Status::Ok();
+}
 
 fs::path chooseDataFolder(const std::optional<std::string>& dataDirOption) {
   if (dataDirOption && !dataDirOption->empty()) return fs::path(*dataDirOption);
@@ -70,7 +70,7 @@ fs::path findShippedDataFolder(const fs::path& programPath) {
 }
 
 Status prepareDataFolder(const fs::path& folder, const fs::path& shippedFolder) {
-  Status status = createFolder(folder);
+  Status status = createDataFolder(folder);
   if (!status.ok()) return status;
   std::error_code ec;
   if (!fs::is_directory(shippedFolder, ec)) {

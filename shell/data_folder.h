@@ -22,6 +22,10 @@ std::filesystem::path chooseDataFolder(const std::optional<std::string>& dataDir
 // installation's share folder.
 std::filesystem::path findShippedDataFolder(const std::filesystem::path& programPath);
 
+// Creates the data folder (0700, its parents as the system makes them) when
+// it is missing.
+Status createDataFolder(const std::filesystem::path& folder);
+
 // Creates the data folder (0700) when missing and copies in, with mode 0600,
 // the one shipped file a household may change when the data folder lacks it
 // (its name in any letter case): the food library "dietrand2", to which foods

@@ -44,9 +44,7 @@ Status renameSideFile(const fs::path& folder, const std::string& from, const std
   const fs::path source = resolveDataFile(folder, from);
   std::error_code ec;
   if (!fs::exists(source, ec)) return Status::Ok();
-  fs::rename(source, folder / to, ec);
-  if (ec) return Status::Error("Could not rename " + source.string() + ": " + ec.message());
-  return Status::Ok();
+  return renameFile(source, folder / to);
 }
 
 Status moveAside(const fs::path& file) {
@@ -55,9 +53,7 @@ Status moveAside(const fs::path& file) {
     fs::path aside = file;
     aside += ".orphaned-" + std::to_string(k);
     if (fs::exists(aside, ec)) continue;
-    fs::rename(file, aside, ec);
-    if (ec) return Status::Error("Could not move aside " + file.string() + ": " + ec.message());
-    return Status::Ok();
+    return renameFile(file, aside);
   }
 }
 
@@ -265,11 +261,7 @@ Status runDelete(const fs::path& folder, const RecordFile& file, DeleteIntent& i
     if (!status.ok()) return status;
     if (status = step({intent.deleted, intent.oldCount, 2, j + 1}); !status.ok()) return status;
   }
-  std::error_code ec;
-  fs::remove(intentPath(folder), ec);
-  if (ec)
-    return Status::Error("Could not delete " + intentPath(folder).string() + ": " + ec.message());
-  return Status::Ok();
+  return removeFile(intentPath(folder));
 }
 
 Status deleteUser(Session& session, int stepsLeft) {
@@ -282,11 +274,13 @@ Status deleteUser(Session& session, int stepsLeft) {
   if (intent.deleted < 1 || intent.deleted > intent.oldCount) return Status::Ok();
   if (status = writeIntent(session.DataFolder, intent); !status.ok()) return status;
   status = runDelete(session.DataFolder, file, intent, stepsLeft);
-  if (intent.stage == 0) {
+  // A failure after the rename of the new user file (its folder's flush) has
+  // still changed the file: then the deletion goes on at the next start.
+  const bool userFileChanged = userRecordCount(file.length()) != intent.oldCount;
+  if (intent.stage == 0 && !userFileChanged) {
     if (status.ok()) return status;  // stopped before the user file, as a killed program
     // The user file is as it was: nothing to finish later.
-    std::error_code ec;
-    fs::remove(intentPath(session.DataFolder), ec);
+    removeFile(intentPath(session.DataFolder));
     return status;
   }
   session.UserCount = intent.oldCount - 1;

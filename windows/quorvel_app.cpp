@@ -6,10 +6,8 @@
 #include <QStandardPaths>
 #include <optional>
 
-#include "records/record_file.h"
 #include "shell/data_folder.h"
-#include "shell/folder_lock.h"
-#include "shell/user_store.h"
+#include "shell/folder_start.h"
 
 namespace quorvel::ui {
 
@@ -51,33 +49,17 @@ int runQuorvel(int argc, char** argv) {
   const std::filesystem::path folder = chooseDataFolder(dataDirOption(app));
   const std::filesystem::path shipped =
       findShippedDataFolder(fromQt(QApplication::applicationFilePath()));
-  const Status status = prepareDataFolder(folder, shipped);
+  FolderStart opened;  // holds the folder's lock until the program ends
+  const Status status = openDataFolder(folder, shipped, opened);
   if (!status.ok()) {
-    std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec)) {
-      QMessageBox::critical(nullptr, "Quorvel", toQt(status.message()));
-      return 1;
-    }
-    // The household's own files are there; only a shipped file is missing.
-    QMessageBox::warning(nullptr, "Quorvel", toQt(status.message()));
-  }
-  FolderLock lock;  // held until the program ends
-  const Status locked = FolderLock::acquire(folder, lock);
-  if (!locked.ok()) {
-    QMessageBox::critical(nullptr, "Quorvel", toQt(locked.message()));
+    QMessageBox::critical(nullptr, "Quorvel", toQt(status.message()));
     return 1;
   }
-  // Writes the last run did not finish: the files themselves are whole.
-  std::vector<std::string> stale;
-  const Status cleaned = removeStaleTempFiles(folder, stale);
-  if (!cleaned.ok()) QMessageBox::warning(nullptr, "Quorvel", toQt(cleaned.message()));
-  bool finished = false;
-  const Status deletion = finishInterruptedDelete(folder, finished);
-  if (!deletion.ok()) QMessageBox::warning(nullptr, "Quorvel", toQt(deletion.message()));
-  if (finished) {
-    QMessageBox::information(nullptr, "Quorvel",
-                             "The deletion of a user that Quorvel could not finish last time "
-                             "was finished now.");
+  for (const std::string& warning : opened.warnings) {
+    QMessageBox::warning(nullptr, "Quorvel", toQt(warning));
+  }
+  for (const std::string& notice : opened.notices) {
+    QMessageBox::information(nullptr, "Quorvel", toQt(notice));
   }
   QuorvelApp quorvel(folder);
   quorvel.start();
