@@ -17,6 +17,7 @@
 #include "engine/good_habits.h"
 #include "engine/smoking.h"
 #include "engine/trace.h"
+#include "engine/input_ranges.h"
 #include "engine/well_days.h"
 #include "engine/year_schedule.h"
 #include "records/user_record_format.h"
@@ -49,26 +50,6 @@ std::optional<std::string_view> nonFiniteMember(const UserRecord& user) {
   return std::nullopt;
 }
 
-// The body the forecast's formulas are made for. Outside it a multiplier
-// would be extrapolated into nonsense (a height of 3.4e38 inches gave a
-// confident forecast), so the person is asked to correct the entry.
-struct PlausibleRange {
-  const char* what;
-  const char* unit;
-  double lowest, highest;
-};
-constexpr PlausibleRange kHeightRange{"height", "inches", 36, 96};    // 3 to 8 feet
-constexpr PlausibleRange kWeightRange{"weight", "pounds", 40, 1000};  // lb
-constexpr PlausibleRange kCigarettesRange{"cigarettes a day", "", 0, 100};
-
-Status checkRange(const PlausibleRange& range, double value, const char* screen) {
-  if (value >= range.lowest && value <= range.highest) return Status::Ok();
-  char text[160];
-  std::snprintf(text, sizeof text, "The %s of %g%s%s is outside %g to %g. ", range.what, value,
-                *range.unit ? " " : "", range.unit, range.lowest, range.highest);
-  return Status::Error(std::string(text) + "Please correct it on the " + screen + ".");
-}
-
 Status checkRecord(const UserRecord& user) {
   if (const auto name = nonFiniteMember(user)) {
     return Status::Error("The stored value of " + std::string(*name) +
@@ -78,17 +59,11 @@ Status checkRecord(const UserRecord& user) {
     return Status::Error(
         "The forecast needs your height and weight. Please enter both on the first entry screen.");
   }
-  for (const Status& status :
-       {checkRange(kHeightRange, user.heightIn, "first entry screen"),
-        checkRange(kWeightRange, user.weightLb, "first entry screen"),
-        checkRange(kCigarettesRange, user.cigarettesPerDay, "smoking screen")}) {
-    if (!status.ok()) return status;
-  }
   if (user.ageNow == 0) {
     return Status::Error(
         "The forecast needs your present age. Please enter it on the first entry screen.");
   }
-  return Status::Ok();
+  return checkInputRanges(user);
 }
 
 // A recomputation starts from the past of the same present age and sex.

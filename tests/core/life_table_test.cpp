@@ -148,7 +148,8 @@ TEST_F(LifeTable, ImplausibleOrDamagedValuesStopWithAMessage) {
            Case{"huge height", [](UserRecord& u) { u.heightIn = 3.4e38f; }, "height of 3.4e+38"},
            Case{"tiny height", [](UserRecord& u) { u.heightIn = 20; }, "height of 20 inches"},
            Case{"heavy", [](UserRecord& u) { u.weightLb = 5000; }, "weight of 5000 pounds"},
-           Case{"smoking", [](UserRecord& u) { u.cigarettesPerDay = 400; }, "smoking screen"},
+           Case{"smoking", [](UserRecord& u) { u.cigarettesPerDay = 400; },
+                "cigarettes a day of 400"},
            Case{"damaged CRP", [](UserRecord& u) { u.cReactiveProtein = std::nanf(""); },
                 "cReactiveProtein is not a number"},
        }) {
