@@ -1034,6 +1034,16 @@ std::optional<PersonForecast> forecastPerson(Session& session, const ForecastOpt
     return forecast;
   }
   forecast.json = forecastJson(session, engine);
+  // After an overflow the medians and Well-Days were never reached: they are
+  // left empty rather than shown as zeros a reader could take for results.
+  const bool overflow = outcome.end == ForecastEnd::Overflow;
+  forecast.json["end"] = overflow ? "overflow" : "complete";
+  if (overflow) {
+    for (const char* key :
+         {"medianDeathAge", "medianDeathAgeGood", "wellDaysNow", "wellDaysGood"}) {
+      forecast.json[key] = nullptr;
+    }
+  }
   Json warnings = Json::array();
   for (const std::string& warning : outcome.warnings) warnings.push_back(warning);
   forecast.json["warnings"] = std::move(warnings);

@@ -328,6 +328,31 @@ TEST(CliBatch, BadRowsAreReportedByRowAndColumnAndTheRunGoesOn) {
   }
 }
 
+// A forecast that overflows prints no medians or Well-Days (never zeros that
+// read as results) and says how it ended; the next row is whole.
+TEST(CliBatch, AnOverflowingRowPrintsNoFiguresItNeverReached) {
+  TempFolder data;
+  TempFolder files;
+  testing::writeTextFile(files / "people.csv",
+                         "sexCode,ageNow,cigarettesPerDay,everSmoked,ageStartedSmoking,"
+                         "ageStoppedSmoking,weightLb,heightIn\n"
+                         "M,100,100,-1,10,120,1000,36\nM,50,0,0,0,0,170,69\n");
+  const CliRun run = runCli(
+      {"forecast", "--batch", (files / "people.csv").string(), "--format", "jsonl"}, data.path());
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.err.find("batch row 1: Program Overflow"), std::string::npos) << run.err;
+  const std::vector<std::string> lines = outputLines(run.out);
+  ASSERT_EQ(lines.size(), 2u) << run.out;
+  const json overflow = json::parse(lines[0]);
+  const json whole = json::parse(lines[1]);
+  EXPECT_EQ(overflow["end"], "overflow");
+  EXPECT_EQ(whole["end"], "complete");
+  for (const char* key : {"medianDeathAge", "medianDeathAgeGood", "wellDaysNow", "wellDaysGood"}) {
+    EXPECT_TRUE(overflow[key].is_null()) << key;
+    EXPECT_GT(whole[key].get<double>(), 0) << key;
+  }
+}
+
 TEST(CliBatch, AFileThatCannotBeUsedStopsTheRunWithAMessage) {
   TempFolder data;
   TempFolder files;
