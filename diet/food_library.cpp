@@ -1,8 +1,10 @@
 #include "diet/food_library.h"
 
 #include <algorithm>
+#include <span>
 #include <system_error>
 
+#include "diet/food_library_versions.h"
 #include "records/cp1252.h"
 #include "records/food_record_limits.h"
 #include "records/record_file.h"
@@ -68,24 +70,61 @@ std::string damagedFoodsMessage(const FoodLibrary& library) {
   return text + ". Please check these foods.";
 }
 
+namespace {
+
+// The library file's records as stored, for comparing versions byte for byte.
+Status readRawRecords(const std::filesystem::path& folder, std::vector<RecordBytes>& out) {
+  const RecordFile file(resolveDataFile(folder, kFoodLibraryFile), kFoodRecordSize,
+                        kMaxFoodRecords);
+  if (Status status = file.checkRecordLimit(); !status.ok()) return status;
+  return file.readAll(file.recordCount(), out);
+}
+
+std::span<const uint8_t> rawRecord(const std::vector<RecordBytes>& records, int record) {
+  if (record < 1 || static_cast<std::size_t>(record) > records.size()) return {};
+  return records[static_cast<std::size_t>(record - 1)];
+}
+
+}  // namespace
+
 Status loadHouseholdFoodLibrary(const std::filesystem::path& dataFolder,
                                 const std::filesystem::path& shippedFolder, FoodLibrary& library) {
   Status status = loadFoodLibrary(shippedFolder, library);
   std::error_code ec;
   if (!std::filesystem::exists(resolveDataFile(dataFolder, kFoodLibraryFile), ec)) return status;
   FoodLibrary own;
-  const Status ownStatus = loadFoodLibrary(dataFolder, own);
+  Status ownStatus = loadFoodLibrary(dataFolder, own);
+  std::vector<RecordBytes> shippedRaw;
+  std::vector<RecordBytes> ownRaw;
+  ShippedFoodVersions versions;
+  for (Status read : {readRawRecords(shippedFolder, shippedRaw), readRawRecords(dataFolder, ownRaw),
+                      ShippedFoodVersions::load(shippedFolder, versions)}) {
+    if (ownStatus.ok() && !read.ok()) ownStatus = read;
+  }
   if (own.FoodCount > library.FoodCount) {
     library.FoodCount = own.FoodCount;
     library.FoodTable.resize(static_cast<std::size_t>(own.FoodCount) + 1, BlankFood);
   }
-  for (int record = kAddedFoodsFirst; record <= own.FoodCount; ++record) {
-    const auto i = static_cast<std::size_t>(record);
-    library.FoodTable[i] = own.FoodTable[i];
+  std::vector<int> fromHousehold;
+  for (int record = 1; record <= static_cast<int>(ownRaw.size()); ++record) {
+    if (chooseFoodRecord(record, rawRecord(ownRaw, record), rawRecord(shippedRaw, record),
+                         versions) == FoodRecordSource::Household) {
+      library.FoodTable[static_cast<std::size_t>(record)] =
+          own.FoodTable[static_cast<std::size_t>(record)];
+      fromHousehold.push_back(record);
+    }
   }
+  // The damaged foods of the household's copy that are read from it.
+  std::erase_if(library.DamagedFoods, [&](const auto& damaged) {
+    return std::binary_search(fromHousehold.begin(), fromHousehold.end(), damaged.first);
+  });
   for (auto& damaged : own.DamagedFoods) {
-    if (damaged.first >= kAddedFoodsFirst) library.DamagedFoods.push_back(std::move(damaged));
+    if (std::binary_search(fromHousehold.begin(), fromHousehold.end(), damaged.first)) {
+      library.DamagedFoods.push_back(std::move(damaged));
+    }
   }
+  std::sort(library.DamagedFoods.begin(), library.DamagedFoods.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
   return status.ok() ? ownStatus : status;
 }
 

@@ -74,10 +74,13 @@ std::optional<int> categoryOfRecord(int record, int foodCount);
 // copied in on the next start.
 Status loadFoodLibrary(const std::filesystem::path& folder, FoodLibrary& library);
 
-// The library a household sees: foods 1..370 always as shipped (so a
-// corrected shipped food reaches every household), the foods the household
-// added (371 on) from its own copy in the data folder, when there is one (its
-// name in any letter case). The copy itself is never written here.
+// The library a household sees, from its own copy in the data folder when
+// there is one (its name in any letter case) and the shipped library: each
+// record the copy holds is read from it unless it equals the shipped record or
+// an earlier shipped version of it (diet/food_library_versions.h), so a
+// corrected shipped food reaches a household that holds an old copy, while a
+// food the household changed or added stays its own. The copy itself is
+// never written here.
 Status loadHouseholdFoodLibrary(const std::filesystem::path& dataFolder,
                                 const std::filesystem::path& shippedFolder, FoodLibrary& library);
 

@@ -5,6 +5,7 @@
 
 #include "diet/diet_file.h"
 #include "diet/food_library.h"
+#include "diet/food_library_versions.h"
 #include "records/file_names.h"
 #include "records/food_record.h"
 #include "records/record_file.h"
@@ -79,9 +80,9 @@ TEST(DataFolder, AFirstStartCopiesOnlyTheFoodLibraryOwnerOnly) {
 }
 
 // The household's food library: copied once and never overwritten, so the
-// foods it added stay; the shipped foods are always read as shipped, so a
-// corrected food reaches a household that holds an old copy.
-TEST(DataFolder, TheFoodLibraryIsCopiedOnceAndShippedFoodsAreReadAsShipped) {
+// foods it added or changed stay; an earlier shipped version of a food is read
+// as shipped now, so a corrected food reaches a household with an old copy.
+TEST(DataFolder, TheFoodLibraryIsCopiedOnceAndOldShippedFoodsAreReadAsCorrected) {
   TempFolder shipped;
   TempFolder data;
   fs::copy_file(fs::path(QUORVEL_TEST_SHARE_DIR) / kFoodLibraryFile, shipped / kFoodLibraryFile);
@@ -92,12 +93,21 @@ TEST(DataFolder, TheFoodLibraryIsCopiedOnceAndShippedFoodsAreReadAsShipped) {
   ASSERT_TRUE(prepareDataFolder(data.path(), shipped.path()).ok());
   ASSERT_EQ(data.fileNames(), std::vector<std::string>{kFoodLibraryFile});
 
-  // The household's copy: an old, wrong shipped food and a food it added.
+  // The household's copy: an old, wrong shipped food (an earlier version the
+  // shipped history lists), a shipped food it changed itself and a food it added.
   const RecordFile own(data / kFoodLibraryFile, kFoodRecordSize);
   FoodRecord wrong = peanutButter;
   wrong.calories = 383;
   const FoodRecordBytes wrongBytes = encodeFoodRecord(wrong);
   ASSERT_TRUE(own.write(275, RecordBytes(wrongBytes.begin(), wrongBytes.end())).ok());
+  char history[64];
+  std::snprintf(history, sizeof history, "record,fnv1a64\n275,%016llx\n",
+                static_cast<unsigned long long>(foodRecordHash(wrongBytes)));
+  testing::writeTextFile(shipped / kFoodLibraryHistoryFile, history);
+  FoodRecord mine = library.FoodTable[109];
+  mine.calories = 77;
+  const FoodRecordBytes mineBytes = encodeFoodRecord(mine);
+  ASSERT_TRUE(own.write(109, RecordBytes(mineBytes.begin(), mineBytes.end())).ok());
   FoodRecord soup;
   soup.foodName.assign("MY SOUP");
   soup.portion.assign("1 CUP");
@@ -112,6 +122,7 @@ TEST(DataFolder, TheFoodLibraryIsCopiedOnceAndShippedFoodsAreReadAsShipped) {
   EXPECT_EQ(library.FoodTable.back().foodName.trimmed(), "MY SOUP");
   EXPECT_EQ(library.FoodTable[275].calories, peanutButter.calories);
   EXPECT_NE(peanutButter.calories, 383);
+  EXPECT_EQ(library.FoodTable[109].calories, 77);
 
   // The same file under its name in another letter case: kept, no second copy.
   fs::rename(data / kFoodLibraryFile, data / "DIETRAND2");
