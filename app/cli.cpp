@@ -19,8 +19,10 @@
 #include "diet/diet_lines.h"
 #include "diet/diet_totals.h"
 #include "diet/food_library.h"
+#include "diet/food_values_screen.h"
 #include "diet/stored_diets.h"
 #include "diet/supplements.h"
+#include "diet/weight_record_screen.h"
 #include "engine/body_size.h"
 #include "engine/disease_names.h"
 #include "engine/forecast_results.h"
@@ -40,6 +42,8 @@
 #include "records/record_file.h"
 #include "records/rtf_document.h"
 #include "records/user_record_format.h"
+#include "records/weight_record.h"
+#include "records/weight_record_entry_format.h"
 #include "results/benefit_views.h"
 #include "results/forecast_run.h"
 #include "results/results_text.h"
@@ -228,6 +232,42 @@ nlohmann::ordered_json cholesterolJson(const Session& session, int user, ExportW
   return list;
 }
 
+// The weight record the diet-weight screen lists: the user's, or in demo mode
+// the demo record that ships with the program.
+RecordFile weightRecordFile(const Session& session, int user) {
+  return session.DemoMode ? demoWeightFile(session.ShippedFolder)
+                          : userWeightFile(session.DataFolder, user);
+}
+
+// One weight entry's members by name (entryDate a day serial, weightLb in
+// pounds, dietCalories a day), and "date" the same day as M/D/YYYY.
+nlohmann::ordered_json weightEntryJson(const WeightRecordEntry& entry, std::size_t record,
+                                       ExportWarnings& warnings) {
+  const std::string where = "weight entry " + std::to_string(record) + " ";
+  nlohmann::ordered_json json = membersJson(entry, weight_record_format::kFields, where, warnings);
+  json["date"] = entryDateText(entry);
+  return json;
+}
+
+// The weight entries in file order. A record that cannot be read is an empty
+// list and a warning.
+nlohmann::ordered_json weightRecordJson(const Session& session, int user,
+                                        ExportWarnings& warnings) {
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  const RecordFile file = weightRecordFile(session, user);
+  std::vector<WeightRecordEntry> entries;
+  const Status status = readWeightRecord(file, entries);
+  if (!status.ok()) {
+    warnings.push_back("the weight record " + file.path().string() + " cannot be read (" +
+                       status.message() + "); it is left out");
+    return list;
+  }
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    list.push_back(weightEntryJson(entries[i], i + 1, warnings));
+  }
+  return list;
+}
+
 void exportUser(const Options& options, const std::string& programPath, std::ostream& out,
                 std::ostream& err) {
   Session session = openSession(options, programPath);
@@ -242,6 +282,7 @@ void exportUser(const Options& options, const std::string& programPath, std::ost
   if (!status.ok()) throw CliError{status.message()};
   json["diets"] = dietsJson(lines, warnings);
   json["cholesterolHistory"] = cholesterolJson(session, options.user, warnings);
+  json["weightRecord"] = weightRecordJson(session, options.user, warnings);
   for (const std::string& warning : warnings) err << "quorvel-cli: " << warning << '\n';
   json["warnings"] = std::move(warnings);
   out << json.dump(2) << '\n';
@@ -782,6 +823,120 @@ void loadFoodForCli(Session& session, const Reporter& reporter) {
   buildDisplayNames(session.Food);
 }
 
+// "food N" and "foods --search TEXT": the library as the household sees it
+// (its copy in the data folder over the shipped library) or, with --demo, as
+// shipped; the figures are the food-values screen's own.
+struct FoodOptions {
+  std::optional<std::string> dataDir;
+  bool demo = false;
+  int number = 0;
+  std::string search;
+  std::string format = "text";
+};
+
+FoodLibrary readFoodLibrary(const FoodOptions& options, const std::string& programPath,
+                            std::ostream& err) {
+  const fs::path shipped = findShippedDataFolder(fs::absolute(programPath));
+  FoodLibrary library;
+  const Status status =
+      options.demo ? loadFoodLibrary(shipped, library)
+                   : loadHouseholdFoodLibrary(chooseDataFolder(options.dataDir), shipped, library);
+  if (!status.ok()) throw CliError{status.message()};
+  if (const std::string damage = damagedFoodsMessage(library); !damage.empty()) {
+    err << "quorvel-cli: " << damage << '\n';
+  }
+  buildDisplayNames(library);
+  return library;
+}
+
+void printFood(const FoodOptions& options, const std::string& programPath, std::ostream& out,
+               std::ostream& err) {
+  const FoodLibrary library = readFoodLibrary(options, programPath, err);
+  if (options.number < 1 || options.number > library.FoodCount) {
+    throw CliError{"there is no food " + std::to_string(options.number) +
+                   "; the library holds foods 1 to " + std::to_string(library.FoodCount)};
+  }
+  const auto number = static_cast<std::size_t>(options.number);
+  const FoodRecord& food = library.FoodTable[number];
+  const std::string omega3 = "Omega-3 total";
+  const std::string load = "Antioxidant Load";
+  if (options.format == "json") {
+    Json values = Json::array();
+    for (const food_values_controls::FoodValueBox& box : food_values_controls::kFoodValueBoxes) {
+      Json value = {{"member", box.member}, {"caption", box.caption}};
+      const layout::Value member = layout::valueOf(food, *food_format::findField(box.member));
+      std::visit([&](const auto& v) { value["value"] = v; }, member);
+      value["shown"] = foodAmountText(food, box);
+      if (box.percentBox != nullptr) {
+        const double percent = percentOfRequirement(food, box);
+        value["percentOfRequirement"] = percent;
+        value["percentShown"] = percentText(percent);
+      }
+      values.push_back(std::move(value));
+    }
+    values.push_back({{"member", "omega3Total"},
+                      {"caption", omega3},
+                      {"value", omega3Shown(food)},
+                      {"shown", omega3Text(food)}});
+    values.push_back({{"member", "antioxidantLoad"},
+                      {"caption", load},
+                      {"value", foodAntioxidantLoad(food)},
+                      {"shown", antioxidantText(food)}});
+    const Json json = {{"number", options.number},
+                       {"name", cp1252ToUtf8(library.FoodDisplayNames[number])},
+                       {"values", std::move(values)}};
+    out << json.dump(2) << '\n';
+    return;
+  }
+  const auto line = [&out](const std::string& caption, const std::string& shown) {
+    out << caption << std::string(caption.size() < 28 ? 28 - caption.size() : 1, ' ') << shown;
+  };
+  out << "Food " << options.number << ": " << cp1252ToUtf8(library.FoodDisplayNames[number])
+      << '\n';
+  for (const food_values_controls::FoodValueBox& box : food_values_controls::kFoodValueBoxes) {
+    const std::string shown = foodAmountText(food, box);
+    line(box.caption, shown);
+    if (box.percentBox != nullptr) {
+      out << std::string(shown.size() < 10 ? 10 - shown.size() : 1, ' ')
+          << percentText(percentOfRequirement(food, box)) << " % of requirement";
+    }
+    out << '\n';
+  }
+  line(omega3, omega3Text(food));
+  out << '\n';
+  line(load, antioxidantText(food));
+  out << '\n';
+}
+
+// The foods the diet-entry screen's search finds, one after the other.
+void listFoods(const FoodOptions& options, const std::string& programPath, std::ostream& out,
+               std::ostream& err) {
+  const FoodLibrary library = readFoodLibrary(options, programPath, err);
+  int found = 0;
+  for (std::optional<FoodMatch> match = searchFoods(library, options.search, 0); match;
+       match = searchFoods(library, options.search, match->record)) {
+    out << match->record << '\t'
+        << cp1252ToUtf8(library.FoodDisplayNames[static_cast<std::size_t>(match->record)]) << '\n';
+    ++found;
+  }
+  if (found == 0) throw CliError{"no food name begins with \"" + options.search + "\""};
+}
+
+CLI::App* addFoodCommands(CLI::App& app, FoodOptions& options, CLI::App*& foods) {
+  CLI::App* food = app.add_subcommand(
+      "food", "Print every value of one food of the library, as the food-values screen shows it");
+  foods = app.add_subcommand("foods", "List the number and name of the foods a search finds");
+  for (CLI::App* command : {food, foods}) {
+    command->add_option("--data-dir", options.dataDir, "The data folder (default: as the program)");
+    command->add_flag("--demo", options.demo, "Read the library as shipped with the program");
+  }
+  food->add_option("number", options.number, "The food's number in the library")->required();
+  food->add_option("--format", options.format, "text or json")
+      ->check(CLI::IsMember({"text", "json"}));
+  foods->add_option("--search", options.search, "The first letters of the food's name")->required();
+  return food;
+}
+
 // The road of "Compute Results from Data Entered ": the diet choice, the
 // entry screen's summary, "Entries Done" and the check screen's compute.
 void chooseDiet(Session& session, const ForecastOptions& options, const Reporter& reporter) {
@@ -1311,6 +1466,48 @@ CLI::App* addHelpCommand(CLI::App& app, int& topic) {
   return command;
 }
 
+// "weights": the user's diet-weight record as the screen lists it (text) or
+// as JSON; with --demo the demo record.
+void printWeights(const Options& options, const std::string& format, const std::string& programPath,
+                  std::ostream& out) {
+  Session session;
+  if (options.demo) {
+    session.ShippedFolder = findShippedDataFolder(fs::absolute(programPath));
+    session.DemoMode = 1;
+  } else {
+    if (options.user == 0) throw CliError{"weights needs --user N or --demo"};
+    session = openSession(options, programPath);
+    openUserNumber(session, options.user);
+  }
+  const RecordFile file = weightRecordFile(session, options.user);
+  std::vector<WeightRecordEntry> entries;
+  if (Status status = readWeightRecord(file, entries); !status.ok()) {
+    throw CliError{status.message()};
+  }
+  if (format == "json") {
+    ExportWarnings warnings;  // read entries hold only finite numbers
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      list.push_back(weightEntryJson(entries[i], i + 1, warnings));
+    }
+    out << list.dump(2) << '\n';
+    return;
+  }
+  for (const WeightRecordEntry& entry : entries) out << weightListLine(entry) << '\n';
+}
+
+CLI::App* addWeightsCommand(CLI::App& app, Options& options, std::string& format) {
+  CLI::App* command =
+      app.add_subcommand("weights", "Print one user's diet-weight record as the screen lists it");
+  command->add_option("--data-dir", options.dataDir, "The data folder (default: as the program)");
+  CLI::Option* user =
+      command->add_option("--user", options.user, "The user's number (see 'users')");
+  command->add_flag("--demo", options.demo, "Read the demo weight record")->excludes(user);
+  command->add_option("--format", format, "text (the screen's list) or json")
+      ->check(CLI::IsMember({"text", "json"}));
+  return command;
+}
+
 void addCommonOptions(CLI::App& command, Options& options) {
   command.add_option("--data-dir", options.dataDir, "The data folder (default: as the program)");
   command.add_flag("--demo", options.demo, "Read the demo file of the two average people");
@@ -1331,6 +1528,11 @@ int runCli(const std::vector<std::string>& args, const std::string& programPath,
   CLI::App* exportCommand = app.add_subcommand("export", "Print one user's record as JSON");
   addCommonOptions(*exportCommand, options);
   exportCommand->add_option("--user", options.user, "The user's number (see 'users')")->required();
+  std::string weightsFormat = "text";
+  CLI::App* weightsCommand = addWeightsCommand(app, options, weightsFormat);
+  FoodOptions foodOptions;
+  CLI::App* foodsCommand = nullptr;
+  CLI::App* foodCommand = addFoodCommands(app, foodOptions, foodsCommand);
   ForecastOptions forecastOptions;
   CLI::App* forecastCommand = addForecastCommand(app, forecastOptions);
   int helpTopic = 0;
@@ -1340,6 +1542,9 @@ int runCli(const std::vector<std::string>& args, const std::string& programPath,
     app.parse(reversed);
     if (users->parsed()) listUsers(options, programPath, out);
     if (exportCommand->parsed()) exportUser(options, programPath, out, err);
+    if (weightsCommand->parsed()) printWeights(options, weightsFormat, programPath, out);
+    if (foodCommand->parsed()) printFood(foodOptions, programPath, out, err);
+    if (foodsCommand->parsed()) listFoods(foodOptions, programPath, out, err);
     if (forecastCommand->parsed()) return forecast(forecastOptions, programPath, out, err);
     if (helpCommand->parsed()) printHelpTopic(helpTopic, programPath, out);
   } catch (const CLI::ParseError& e) {

@@ -197,6 +197,10 @@ void DietCheckScreen::anotherMealClicked() {
   handOver(ScreenId::DietChoice);
 }
 
+void DietCheckScreen::recordWeightClicked() {
+  handOver(ScreenId::DietWeight);
+}
+
 void DietCheckScreen::reviewEntriesClicked() {
   tour_.trigger(TourPageId::DietCheck, false);
   handOver(ScreenId::DietEntry);

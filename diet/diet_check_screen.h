@@ -108,6 +108,8 @@ class DietCheckScreen : public Screen {
   void computeProratedClicked();
 
   void anotherMealClicked();
+  // "Record Weight and Calories": the diet-weight record.
+  void recordWeightClicked();
   void reviewEntriesClicked();
   void showHelpClicked();
   void printDietClicked();

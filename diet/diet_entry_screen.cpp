@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "diet/food_values_screen.h"
 #include "entry/typed_entry.h"
 #include "records/cp1252.h"
 #include "records/number_picture.h"
@@ -24,6 +25,7 @@ constexpr const char* kTooFewCaloriesQuestion =
     "Diet Calories entered may be too low for a valid Well-Days Diet Analysis and probable long "
     "term health.  Enter Yes to add more foods, No to continue on anyway. Program will provide a "
     "useful diet analysis.";
+constexpr const char* kNoFoodSelected = "ERROR:  No Food Item is Selected";
 constexpr const char* kSingleFoodMessage =
     " If you are valuing a single food only, be sure to remove a previously tested food before "
     "testing another";
@@ -144,6 +146,10 @@ void DietEntryScreen::setTitleAndCaptions() {
 }
 
 void DietEntryScreen::prepare() {
+  if (session_.Diet.RecipeMode > 0) {
+    prepareForRecipe();
+    return;
+  }
   ui::applyWindowState(form_, session_.SavedWindowState, ui_.screenSize(), ui::kScreenFraction);
   form_.show();
   DietState& diet = session_.Diet;
@@ -168,6 +174,20 @@ void DietEntryScreen::prepare() {
   form_.setVisible(c::kWeightChange, showWeight);
   form_.setVisible(c::kWeightChangeLabel, showWeight);
   if (session_.DietCompareMode == DietCompare::None) tour_.trigger(TourPageId::DietEntry, false);
+}
+
+// Picking an ingredient of a recipe: the library, the search and "OK" as
+// they stand; the diet is not finished from here.
+void DietEntryScreen::prepareForRecipe() {
+  ui::applyWindowState(form_, session_.SavedWindowState, ui_.screenSize(), ui::kScreenFraction);
+  form_.show();
+  pickedFood_ = 0;
+  forgetSearch();
+  setIdleControls();
+  showMealLines();
+  form_.setVisible(c::kOk, true);
+  form_.setEnabled(c::kOk, true);
+  form_.setEnabled(c::kEntriesDone, false);
 }
 
 // The buttons to the food-values, library-sort and recipe screens show while
@@ -273,7 +293,7 @@ void DietEntryScreen::pick(int foodNumber) {
   setChoicesEnabled(false);
   form_.setText(c::kPortion, "");
   form_.setEnabled(c::kPortion, true);
-  if (session_.Diet.weekly()) {
+  if (session_.Diet.weekly() && session_.Diet.RecipeMode == 0) {
     form_.setVisible(c::kTimes, true);
     form_.setText(c::kTimes, "");
     form_.setEnabled(c::kTimes, true);
@@ -292,7 +312,7 @@ void DietEntryScreen::pickHighlighted() {
 }
 
 void DietEntryScreen::libraryDoubleClicked() {
-  if (session_.Diet.RecipeInProgress) return;
+  if (session_.Diet.RecipeMode > 0) return;
   pickHighlighted();
 }
 
@@ -319,6 +339,14 @@ void DietEntryScreen::timesPerWeekChanged(std::string_view text) {
 void DietEntryScreen::okClicked() {
   if (pickedFood_ == 0) return;
   DietState& diet = session_.Diet;
+  if (diet.RecipeMode >= 2) {  // the food goes to the recipe, with its portions
+    diet.RecipeIngredient = pickedFood_;
+    pickedFood_ = 0;
+    forgetSearch();
+    setIdleControls();
+    handOver(ScreenId::Recipe);
+    return;
+  }
   if (diet.weekly() && timesPerWeek_ == 0) return;  // the boxes stay open for the times
   const int food = pickedFood_;
   pickedFood_ = 0;
@@ -403,6 +431,46 @@ void DietEntryScreen::helpInfoClicked() {
   if (session_.Diet.ValuingSingleFood) return;
   session_.HelpTourOn = 1;
   tour_.trigger(TourPageId::DietEntry, true);
+}
+
+// The food-values screen opens over this one, which stays as it is.
+void DietEntryScreen::showFoodValuesClicked() {
+  const int row = form_.currentRow(c::kLibrary);
+  const FoodRange range = foodsInCategory(listedCategory_, session_.Food.FoodCount);
+  const int food = range.first + row;
+  if (row < 0 || !range.contains(food) ||
+      static_cast<std::size_t>(food) >= session_.Food.FoodTable.size()) {
+    ui_.message(kNoFoodSelected, kMessageTitle);
+    return;
+  }
+  DietState& diet = session_.Diet;
+  diet.FoodEditorMode = kShowingFoodValues;
+  diet.EditorFoodNumber = food;
+  diet.SelectedFood = session_.Food.FoodTable[static_cast<std::size_t>(food)];
+  navigator_.open(ScreenId::FoodValues);
+}
+
+void DietEntryScreen::addToLibraryClicked() {
+  DietState& diet = session_.Diet;
+  diet.FoodEditorMode = 0;
+  diet.EditorFoodNumber = 0;
+  diet.SelectedFood = BlankFood;
+  navigator_.open(ScreenId::FoodValues);
+}
+
+void DietEntryScreen::recipeClicked() {
+  if (pickedFood_ != 0) return;  // a food waits for "OK"
+  DietState& diet = session_.Diet;
+  if (diet.RecipeMode <= 1) diet.RecipeMode = 1;  // a recipe starts afresh
+  diet.RecipeIngredient = 0;
+  handOver(ScreenId::Recipe);
+}
+
+void DietEntryScreen::libraryChanged() {
+  const int row = form_.currentRow(c::kLibrary);
+  showLibrary(listedCategory_);
+  if (row >= 0) form_.setCurrentRow(c::kLibrary, row);
+  showMealLines();
 }
 
 }  // namespace quorvel

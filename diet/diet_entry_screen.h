@@ -108,6 +108,16 @@ class DietEntryScreen : public Screen {
   void removeFoodClicked();
   void entriesDoneClicked();
   void helpInfoClicked();
+  // "Show Food Values": the food-values screen for the highlighted library food.
+  void showFoodValuesClicked();
+  // "Add Food to Library": the food-values screen for a food of the household's own.
+  void addToLibraryClicked();
+  // "Recipe": starts a recipe; while an ingredient is being picked, goes back
+  // to the recipe without one.
+  void recipeClicked();
+  // The library changed under the screen (a food added or changed): the
+  // listed category is listed again, its highlighted food kept.
+  void libraryChanged();
 
   int meal() const { return meal_; }
   // The DietLines index (from 0) each diet-list row shows, row 0 first.
@@ -117,6 +127,7 @@ class DietEntryScreen : public Screen {
 
  private:
   void setTitleAndCaptions();
+  void prepareForRecipe();
   void showLibrary(int category);
   void showMealLines();
   void showSummary();

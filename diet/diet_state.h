@@ -17,7 +17,11 @@ inline constexpr int kMaxDietLines = 200;         // lines one diet can hold
 inline constexpr int kMaxWeeklyDietNumber = 255;  // weekly numbers are stored in a byte
 
 struct DietState {
-  bool RecipeInProgress = false;   // a recipe is being built from library foods
+  // The steps of a recipe built from library foods: 0 none, 1 just started,
+  // n >= 2 while ingredient n (they are numbered from 2) is picked on the
+  // diet-entry screen. RecipeIngredient is the food its "OK" picked (0: none yet).
+  int RecipeMode = 0;
+  int RecipeIngredient = 0;
   bool ViewingSavedDiets = false;  // the diet choice is choosing saved diets to view
   bool ProrateToAverage = false;   // prorate the diet to the average calorie need
   float ProrateFactor = 1.0f;      // AverageCalories / diet calories when prorating
@@ -66,6 +70,12 @@ struct DietState {
   bool ValuingSingleFood = false;  // the next line entered is the food being valued
   int SelectedFoodNumber = 0;      // record number of the food valued or shown (0: none)
   std::string ValuedAmountText;    // "2 port/day", "1.5 port/wk"
+
+  // ---- The food-values screen: the food it shows or the one being added. ----
+  // Kept apart from SelectedFoodNumber, so showing a food never changes the food valued.
+  int FoodEditorMode = 0;    // 2: showing (and changing) a library food; else adding one
+  int EditorFoodNumber = 0;  // record number of the food shown; 0 when adding
+  FoodRecord SelectedFood;   // the food's values as shown and typed
 
   bool weekly() const { return WeeklyDietNumber != 0; }
 };

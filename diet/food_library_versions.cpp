@@ -62,7 +62,11 @@ FoodRecordSource chooseFoodRecord(int record, std::span<const uint8_t> household
                                   std::span<const uint8_t> shipped,
                                   const ShippedFoodVersions& versions) {
   if (shipped.empty()) return FoodRecordSource::Household;
-  if (household.empty()) return FoodRecordSource::Shipped;
+  // Past the copy's end, or a record of zeros (a gap no save leaves): nothing of its own.
+  if (household.empty() ||
+      std::all_of(household.begin(), household.end(), [](uint8_t byte) { return byte == 0; })) {
+    return FoodRecordSource::Shipped;
+  }
   if (std::equal(household.begin(), household.end(), shipped.begin(), shipped.end())) {
     return FoodRecordSource::Shipped;
   }

@@ -41,7 +41,8 @@ class ShippedFoodVersions {
 enum class FoodRecordSource { Shipped, Household };
 
 // Which copy of record `record` a household sees. `shipped` is empty past the
-// shipped library's end, `household` past the household copy's end.
+// shipped library's end, `household` past the household copy's end; a
+// household record of zeros is a gap, read as shipped.
 FoodRecordSource chooseFoodRecord(int record, std::span<const uint8_t> household,
                                   std::span<const uint8_t> shipped,
                                   const ShippedFoodVersions& versions);

@@ -14,6 +14,9 @@
 #include "diet/diet_check_screen.h"
 #include "diet/diet_choice_screen.h"
 #include "diet/diet_entry_screen.h"
+#include "diet/food_values_screen.h"
+#include "diet/recipe_screen.h"
+#include "diet/weight_record_screen.h"
 #include "entry/cholesterol_screen.h"
 #include "entry/disease_screen.h"
 #include "entry/exercise_screen.h"
@@ -94,6 +97,12 @@ void registerScreens(Kit& kit) {
   kit.template add<DietChoiceScreen>("FormLifeDiet1");
   kit.template add<DietEntryScreen>("FormLifeDiet2");
   kit.template add<DietCheckScreen>("FormLifeDiet3");
+  kit.template add<FoodValuesScreen>("Frm23AddFood", [](P p) {
+    return std::make_unique<FoodValuesScreen>(p.session, p.ui, p.forms.form(ScreenId::FoodValues),
+                                              p.navigator, &p.screen<DietEntryScreen>());
+  });
+  kit.template add<RecipeScreen>("Frmrecipe");
+  kit.template add<WeightRecordScreen>("Frm31Weight2");
   kit.template add<HelpViewerScreen>("Form100text", [](P p) {
     return std::make_unique<HelpViewerScreen>(p.session, p.ui, p.forms.form(ScreenId::HelpViewer),
                                               p.forms.form(ScreenId::Exercise),

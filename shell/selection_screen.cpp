@@ -139,7 +139,7 @@ void SelectionScreen::enterOrEdit() {
 void SelectionScreen::computeResults() {
   if (!chosen_) return;
   DietState& diet = session_.Diet;
-  diet.RecipeInProgress = false;
+  diet.RecipeMode = 0;
   diet.ViewingSavedDiets = false;
   diet.ProrateToAverage = false;
   diet.ProrateFactor = 1.0f;

@@ -5,6 +5,7 @@
 //   quorvel-make-data demo-users <demo_users.csv> <DemoUserFile>
 //   quorvel-make-data food-library <food_library.csv> <dietrand2>
 //   quorvel-make-data demo-diets <demo_diets.csv> <food_library.csv> <DemoFile>
+//   quorvel-make-data demo-weights <demo_weights.csv> <wtdemo>
 //   quorvel-make-data death-rates <death_rates_M.csv> <adjdthrates02M>
 //   quorvel-make-data incidence-rates <incidence_rates_M.csv> <incrates02M>
 //   quorvel-make-data help <InfoNo1.txt> <InfoNo1.rtf>
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -24,12 +26,14 @@
 #include "data/tools/csv_reader.h"
 #include "data/tools/help_rtf.h"
 #include "diet/food_library.h"
+#include "records/cp1252.h"
 #include "records/date_serial.h"
 #include "records/diet_line.h"
 #include "records/food_record_format.h"
 #include "records/rate_record_format.h"
 #include "records/record_file.h"
 #include "records/user_record_format.h"
+#include "records/weight_record_entry.h"
 
 namespace quorvel::data {
 namespace {
@@ -256,6 +260,67 @@ Status buildDemoDiets(const std::string& csvPath, const std::string& libraryPath
   return RecordFile(outPath, kDietLineSize).rewrite(records);
 }
 
+// The demo weight record: the diet-weight screen lists these 8 entries in demo mode.
+constexpr std::size_t kDemoWeightEntries = 8;
+constexpr int kMaxDemoWeightLb = 800;
+constexpr std::array<std::string_view, 4> kDemoWeightColumns = {"date", "weightLb", "dietCalories",
+                                                                "note"};
+
+// One row (fields in kDemoWeightColumns order) into a weight entry.
+Status readDemoWeightRow(const CsvRow& row, WeightRecordEntry& entry) {
+  const std::optional<double> date = parseShortDate(row[0]);
+  if (!date) return Status::Error("date must be a real day written M/D/YYYY");
+  const std::optional<int> weight = wholeNumber(row[1], 1, kMaxDemoWeightLb);
+  if (!weight) return Status::Error("weightLb must be a whole number from 1 to 800");
+  const std::optional<int> calories = wholeNumber(row[2], 0, std::numeric_limits<int16_t>::max());
+  if (!calories) return Status::Error("dietCalories must be a whole number from 0 to 32767");
+  const std::string note = utf8ToCp1252(row[3]);
+  if (note.size() > kDemoWeightNoteWidth) {
+    return Status::Error("note must be at most " + std::to_string(kDemoWeightNoteWidth) +
+                         " characters");
+  }
+  entry.entryDate = *date;
+  entry.weightLb = static_cast<int16_t>(*weight);
+  entry.dietCalories = static_cast<int16_t>(*calories);
+  entry.note.assign(note);
+  return Status::Ok();
+}
+
+Status buildDemoWeights(const std::string& csvPath, const std::string& outPath) {
+  CsvTable table;
+  Status status = readCsvFile(csvPath, table);
+  if (!status.ok()) return status;
+  std::vector<std::size_t> columns;
+  for (std::string_view name : kDemoWeightColumns) {
+    const auto it = std::find(table.header.begin(), table.header.end(), name);
+    if (it == table.header.end()) {
+      return Status::Error(csvPath + ": no column " + std::string(name));
+    }
+    columns.push_back(static_cast<std::size_t>(it - table.header.begin()));
+  }
+  if (table.rows.size() != kDemoWeightEntries) {
+    return Status::Error(csvPath + ": needs " + std::to_string(kDemoWeightEntries) + " entries");
+  }
+  std::vector<RecordBytes> records;
+  double lastDate = 0;
+  for (std::size_t r = 0; r < table.rows.size(); ++r) {
+    const std::string where = csvPath + ":" + std::to_string(table.lineNumbers[r]) + ": ";
+    if (table.rows[r].size() != table.header.size()) {
+      return Status::Error(where + "wrong number of fields");
+    }
+    CsvRow fields;
+    for (std::size_t c : columns) fields.push_back(table.rows[r][c]);
+    WeightRecordEntry entry;
+    status = readDemoWeightRow(fields, entry);
+    if (!status.ok()) return Status::Error(where + status.message());
+    if (entry.entryDate < lastDate) return Status::Error(where + "dates must not go back");
+    lastDate = entry.entryDate;
+    const DemoWeightEntryBytes bytes = encodeDemoWeightEntry(entry);
+    records.emplace_back(bytes.begin(), bytes.end());
+  }
+  return RecordFile(outPath, kDemoWeightEntrySize).rewrite(records);
+}
+
 // Reads a rate table: a row for every age 1..110, the named columns as finite,
 // non-negative rates per 100,000; `rates` receives the named columns of each age.
 Status readRateTable(const std::string& csvPath, const std::vector<std::string_view>& columns,
@@ -344,13 +409,14 @@ int run(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   Status status = Status::Error(
       "usage: quorvel-make-data demo-users|food-library|death-rates|incidence-rates <csv> "
-      "<output>, demo-diets <demo_diets.csv> <food_library.csv> <output>, or help <source.txt> "
-      "<output.rtf>");
+      "<output>, demo-diets <demo_diets.csv> <food_library.csv> <output>, demo-weights "
+      "<demo_weights.csv> <output>, or help <source.txt> <output.rtf>");
   if (args.size() == 3 && args[0] == "demo-users") status = buildDemoUsers(args[1], args[2]);
   if (args.size() == 3 && args[0] == "food-library") status = buildFoodLibrary(args[1], args[2]);
   if (args.size() == 4 && args[0] == "demo-diets") {
     status = buildDemoDiets(args[1], args[2], args[3]);
   }
+  if (args.size() == 3 && args[0] == "demo-weights") status = buildDemoWeights(args[1], args[2]);
   if (args.size() == 3 && args[0] == "death-rates") status = buildDeathRates(args[1], args[2]);
   if (args.size() == 3 && args[0] == "incidence-rates") {
     status = buildIncidenceRates(args[1], args[2]);

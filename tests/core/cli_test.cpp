@@ -63,7 +63,8 @@ TEST(Cli, ExportsEveryMemberByName) {
   EXPECT_EQ(json["systolicBP"], 120);
   EXPECT_EQ(json["heightIn"], 64.3);
   EXPECT_EQ(json["ageNow"], 40);
-  EXPECT_EQ(json.size(), 158u + 3);  // every member, the diets, the cholesterol tests, warnings
+  // every member, the diets, the cholesterol tests, the weight record, warnings
+  EXPECT_EQ(json.size(), 158u + 4);
   EXPECT_EQ(json["diets"], nlohmann::json::array());
 }
 

@@ -38,6 +38,7 @@ TEST(FoodLibraryVersions, ChoosesTheShippedRecordOnlyForAnEarlierVersion) {
            Case{"earlier version of another record", 72, earlier, now, FoodRecordSource::Household},
            Case{"past the shipped records", 380, changed, {}, FoodRecordSource::Household},
            Case{"past the household copy", 379, {}, now, FoodRecordSource::Shipped},
+           Case{"a gap of zeros in the copy", 71, Bytes(3, 0), now, FoodRecordSource::Shipped},
        }) {
     EXPECT_EQ(chooseFoodRecord(c.record, c.household, c.shipped, versions), c.expected) << c.name;
   }

@@ -333,10 +333,9 @@ TEST(ScreenRegistry, ButtonsToScreensThisBuildLacksAreHidden) {
 // screens still to be built; each registered screen opens on the demo man
 // without a message and shows its own window.
 TEST_F(ShellScreensTest, EveryScreenIsRegisteredOnceAndOpens) {
-  const std::vector<ScreenId> notBuilt = {
-      ScreenId::FoodValues,  ScreenId::Recipe,          ScreenId::DietWeight,
-      ScreenId::FatsByMeal,  ScreenId::NutrientSort,    ScreenId::Deficiency,
-      ScreenId::DietSummary, ScreenId::DiseaseAnalysis, ScreenId::NutrientAnalysis};
+  const std::vector<ScreenId> notBuilt = {ScreenId::FatsByMeal,      ScreenId::NutrientSort,
+                                          ScreenId::Deficiency,      ScreenId::DietSummary,
+                                          ScreenId::DiseaseAnalysis, ScreenId::NutrientAnalysis};
   std::set<std::string> names;
   for (const auto& entry : screens.registered()) {
     EXPECT_TRUE(names.insert(entry.objectName).second) << entry.objectName;

@@ -12,8 +12,10 @@
 #include <map>
 
 #include "diet/diet_file.h"
+#include "diet/food_library_writes.h"
 #include "records/cholesterol_history.h"
 #include "records/file_names.h"
+#include "records/weight_record.h"
 #include "records/write_seam.h"
 #include "shell/data_folder.h"
 #include "shell/folder_start.h"
@@ -134,7 +136,17 @@ DietLine dietLine(int16_t food, int16_t meal, int16_t day) {
   return line;
 }
 
-// Three users, each with a diet file and a cholesterol history of its own.
+WeightRecordEntry weightEntry(int16_t weightLb, double date) {
+  WeightRecordEntry entry;
+  entry.weightLb = weightLb;
+  entry.dietCalories = 2010;
+  entry.entryDate = date;
+  entry.note.assign("Walked daily");
+  return entry;
+}
+
+// Three users, each with a diet file, a cholesterol history and a weight
+// record of its own.
 void threeUsers(const fs::path& folder) {
   testing::writeUserFile(
       folder, {makeUser(1, "Ann", "One"), makeUser(2, "Bob", "Two"), makeUser(3, "Cy", "Three")});
@@ -143,6 +155,9 @@ void threeUsers(const fs::path& folder) {
                                                           dietLine(20, 2, 1), dietLine(30, 3, 1)})
                     .ok());
     ASSERT_TRUE(writeCholesterolHistory(folder, n, {{44000.0 + n, 200, 120, 50, 150}}).ok());
+    ASSERT_TRUE(appendWeightEntry(userWeightFile(folder, n),
+                                  weightEntry(static_cast<int16_t>(180 + n), 46000))
+                    .ok());
   }
 }
 
@@ -184,10 +199,34 @@ const std::vector<WriteCase>& writeCases() {
          return appendDietLines(userDietFile(folder, 3),
                                 {dietLine(40, 1, 2), dietLine(41, 2, 2), dietLine(42, 4, 2)});
        }},
+      {"weight entry",
+       [](const fs::path& folder) {
+         return appendWeightEntry(userWeightFile(folder, 2), weightEntry(181, 46014));
+       }},
       {"food library copied in",
        [](const fs::path& folder) {
          fs::remove(folder / kFoodLibraryFile);
          return prepareDataFolder(folder, QUORVEL_TEST_SHARE_DIR);
+       }},
+      {"food added to the library",
+       [](const fs::path& folder) {
+         FoodLibrary library;
+         Status status = loadHouseholdFoodLibrary(folder, QUORVEL_TEST_SHARE_DIR, library);
+         FoodRecord soup;
+         soup.foodName.assign("MY SOUP");
+         soup.portion.assign("1 CUP");
+         soup.calories = 120;
+         return status.ok() ? addLibraryFood(folder, QUORVEL_TEST_SHARE_DIR, soup, library)
+                            : status;
+       }},
+      {"food of the library changed",
+       [](const fs::path& folder) {
+         FoodLibrary library;
+         Status status = loadHouseholdFoodLibrary(folder, QUORVEL_TEST_SHARE_DIR, library);
+         FoodRecord food = library.FoodTable.at(109);
+         food.calories = 77;
+         return status.ok() ? changeLibraryFood(folder, QUORVEL_TEST_SHARE_DIR, 109, food, library)
+                            : status;
        }},
   };
   return cases;

@@ -198,6 +198,39 @@ class DietGuiTest : public QObject {
     QVERIFY(printed.contains("FOR BREAKFAST"));
     QVERIFY(printed.contains("Diet Calories="));
   }
+
+  // From the check screen a person records a weight: the button opens the
+  // record, typing a weight makes "Add to Record" available, the entry is
+  // listed, and "Return to Previous" leads back.
+  void aPersonRecordsAWeightFromTheCheckScreen() {
+    QTemporaryDir dir;
+    QuietUi ui(dir.filePath("pdf"));
+    auto app = startApp(dir, ui, true);
+    click("Formquorvel3start", "cmdStartProgram");
+    widget<QListWidget>("Form8NameFind3", "listNames")->setCurrentRow(0);
+    click("Form8NameFind3", "optComputeResults");
+    // The short caption leaves the middle of the option outside its text: click() it.
+    widget<QRadioButton>("FormLifeDiet1", "optTypical")->click();
+    click("FormLifeDiet2", "cmdEntriesDone");
+    QVERIFY(window("FormLifeDiet3")->isVisible());
+    click("FormLifeDiet3", "cmdRecordWeight");
+    QVERIFY(window("Frm31Weight2")->isVisible());
+    QVERIFY(!window("FormLifeDiet3")->isVisible());
+    auto* add = widget<QPushButton>("Frm31Weight2", "cmdAdd");
+    QVERIFY(!add->isEnabled());
+    QTest::keyClicks(widget<QLineEdit>("Frm31Weight2", "txtWeight"), "182");
+    QTest::keyClicks(widget<QLineEdit>("Frm31Weight2", "txtNote"), "First week");
+    QVERIFY(add->isEnabled());
+    click("Frm31Weight2", "cmdAdd");
+    auto* list = widget<QListWidget>("Frm31Weight2", "lstEntries");
+    QCOMPARE(list->count(), 1);
+    const QString line = list->item(0)->text();
+    QVERIFY2(line.contains("  182   ") && line.endsWith("   First week"), qPrintable(line));
+    QVERIFY2(ui.messages.isEmpty(), qPrintable(ui.messages.join("\n")));
+    click("Frm31Weight2", "cmdReturn");
+    QVERIFY(window("FormLifeDiet3")->isVisible());
+    QVERIFY(!window("Frm31Weight2")->isVisible());
+  }
 };
 
 QTEST_MAIN(DietGuiTest)

@@ -87,6 +87,7 @@ void connectWindow(QtForm& form, DietCheckScreen& screen) {
   onClick(form, c::kSaveSupplements, [&screen] { screen.saveSupplementsClicked(); });
   const std::pair<const char*, void (S::*)()> buttons[] = {
       {c::kAnotherMeal, &S::anotherMealClicked},
+      {c::kRecordWeight, &S::recordWeightClicked},
       {c::kReviewEntries, &S::reviewEntriesClicked},
       {c::kShowHelp, &S::showHelpClicked},
       {c::kPrintDiet, &S::printDietClicked},

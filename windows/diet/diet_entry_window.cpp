@@ -152,6 +152,9 @@ void connectWindow(QtForm& form, DietEntryScreen& screen) {
   onClick(form, c::kOk, [&screen] { screen.okClicked(); });
   onClick(form, c::kHelpInfo, [&screen] { screen.helpInfoClicked(); });
   onClick(form, c::kEntriesDone, [&screen] { screen.entriesDoneClicked(); });
+  onClick(form, c::kShowFoodValues, [&screen] { screen.showFoodValuesClicked(); });
+  onClick(form, c::kAddToLibrary, [&screen] { screen.addToLibraryClicked(); });
+  onClick(form, c::kRecipe, [&screen] { screen.recipeClicked(); });
 }
 
 }  // namespace quorvel::ui
