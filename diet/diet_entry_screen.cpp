@@ -18,7 +18,21 @@ namespace c = diet_entry_controls;
 
 namespace {
 
-constexpr const char* kRangeMessage = "Entry Error noted.  Please Check and Re-Enter";
+constexpr const char* kPickWaitingMessage =
+    "Press OK to enter the food picked, or Cancel to put it back and search on.";
+constexpr const char* kPortionsMessage = "Enter portions above 0 and at most 100";
+constexpr const char* kTimesMessage = "Enter times a week above 0 and at most 70";
+constexpr double kMostPortions = 100;   // of one food in one entry
+constexpr double kMostTimesAWeek = 70;  // ten a day
+
+// The count typed in a box: `empty` for a blank box; nothing for a text that
+// is not a number above 0 and at most `most`.
+std::optional<double> typedCount(std::string_view text, double empty, double most) {
+  if (trimBlanks(std::string(text)).empty()) return empty;
+  const double value = Val(text);
+  if (!(value > 0 && value <= most)) return std::nullopt;
+  return value;
+}
 constexpr const char* kFullDietMessage = "200 FOOD ITEMS is the MAXIMUM ACCEPTED BY THIS PROGRAM";
 constexpr const char* kNoFoodsMessage = "YOU DID NOT ENTER ANY FOOD ITEMS. RESTART ENTRIES";
 constexpr const char* kTooFewCaloriesQuestion =
@@ -114,6 +128,7 @@ DietEntryScreen::DietEntryScreen(Session& session, ui::Ui& ui, ui::FormView& for
   form_.setText(c::kAddFood, "-->");
   form_.setText(c::kRemoveFood, "<--");
   form_.setText(c::kOk, "OK");
+  form_.setText(c::kCancel, "Cancel");
   form_.setText(c::kShowFoodValues, "Show Food Values");
   form_.setText(c::kAddToLibrary, "Add Food to Library");
   form_.setText(c::kSeeLibrary, "See Food Library");
@@ -216,6 +231,7 @@ void DietEntryScreen::setIdleControls() {
   form_.setEnabled(c::kPortion, false);
   form_.setEnabled(c::kTimes, false);
   form_.setEnabled(c::kOk, false);
+  form_.setEnabled(c::kCancel, false);
 }
 
 void DietEntryScreen::forgetSearch() {
@@ -300,7 +316,20 @@ void DietEntryScreen::pick(int foodNumber) {
   }
   form_.setVisible(c::kOk, true);
   form_.setEnabled(c::kOk, true);
+  form_.setEnabled(c::kCancel, true);
   showMealLines();
+}
+
+void DietEntryScreen::cancelClicked() {
+  if (pickedFood_ == 0) return;
+  pickedFood_ = 0;  // the search goes on after it: "Search" finds the next match
+  setIdleControls();
+  form_.setText(c::kPortion, "");
+  form_.setText(c::kTimes, "");
+  form_.setCurrentRow(c::kLibrary, -1);
+  showMealLines();
+  // Picking an ingredient of a recipe, "OK" stays ready for the next pick.
+  if (session_.Diet.RecipeMode >= 2) form_.setEnabled(c::kOk, true);
 }
 
 void DietEntryScreen::pickHighlighted() {
@@ -320,25 +349,35 @@ void DietEntryScreen::addFoodClicked() {
   pickHighlighted();
 }
 
+// The boxes keep what is typed; "OK" checks it. An empty portion box stands
+// for the one portion its caption assumes.
 void DietEntryScreen::portionChanged(std::string_view text) {
-  float portion = 0;
-  // An empty box, or one refused, stands for the one portion its caption assumes.
-  const bool stored = storeTyped(ui_, form_, c::kPortion, text, portion, kRangeMessage);
-  session_.Diet.PortionEntry = stored && portion > 0 ? portion : 1;
+  session_.Diet.PortionEntry = static_cast<float>(typedCount(text, 1, kMostPortions).value_or(1));
 }
 
 void DietEntryScreen::timesPerWeekChanged(std::string_view text) {
-  if (!storeTyped(ui_, form_, c::kTimes, text, timesPerWeek_, kRangeMessage)) return;
-  if (timesPerWeek_ < 0) {
-    ui_.message(kRangeMessage, kMessageTitle);
-    form_.setText(c::kTimes, "");
-    timesPerWeek_ = 0;
-  }
+  timesPerWeek_ = static_cast<float>(typedCount(text, 0, kMostTimesAWeek).value_or(0));
 }
 
 void DietEntryScreen::okClicked() {
   if (pickedFood_ == 0) return;
   DietState& diet = session_.Diet;
+  // Portions above 0 and at most 100; in a weekly diet times a week above 0
+  // and at most 70. Otherwise the entry stays open with what was typed.
+  const std::optional<double> portions = typedCount(form_.text(c::kPortion), 1, kMostPortions);
+  if (!portions) {
+    ui_.message(kPortionsMessage, kMessageTitle);
+    return;
+  }
+  diet.PortionEntry = static_cast<float>(*portions);
+  if (diet.weekly() && diet.RecipeMode == 0) {
+    const std::optional<double> times = typedCount(form_.text(c::kTimes), 0, kMostTimesAWeek);
+    if (!times || *times == 0) {
+      ui_.message(kTimesMessage, kMessageTitle);
+      return;
+    }
+    timesPerWeek_ = static_cast<float>(*times);
+  }
   if (diet.RecipeMode >= 2) {  // the food goes to the recipe, with its portions
     diet.RecipeIngredient = pickedFood_;
     pickedFood_ = 0;
@@ -347,7 +386,6 @@ void DietEntryScreen::okClicked() {
     handOver(ScreenId::Recipe);
     return;
   }
-  if (diet.weekly() && timesPerWeek_ == 0) return;  // the boxes stay open for the times
   const int food = pickedFood_;
   pickedFood_ = 0;
   forgetSearch();
@@ -383,6 +421,11 @@ void DietEntryScreen::removeFoodClicked() {
 void DietEntryScreen::searchClicked() {
   const std::string letters = form_.text(c::kSearchText);
   if (letters.empty()) return;
+  // A food waiting for "OK" is never replaced behind the person's back.
+  if (pickedFood_ != 0) {
+    ui_.message(kPickWaitingMessage, kMessageTitle);
+    return;
+  }
   form_.setVisible(c::kNotFound, false);
   const std::optional<FoodMatch> match = searchFoods(session_.Food, letters, lastMatch_);
   if (!match) {

@@ -43,6 +43,7 @@ inline constexpr const char* kTimes = "txtTimesPerWeek";
 inline constexpr const char* kAddFood = "cmdAddFood";
 inline constexpr const char* kRemoveFood = "cmdRemoveFood";
 inline constexpr const char* kOk = "cmdOK";
+inline constexpr const char* kCancel = "cmdCancelPick";  // puts a picked food back (Esc too)
 inline constexpr const char* kShowFoodValues = "cmdShowFoodValues";
 inline constexpr const char* kAddToLibrary = "cmdAddFoodToLibrary";
 inline constexpr const char* kSeeLibrary = "cmdSeeFoodLibrary";
@@ -103,6 +104,8 @@ class DietEntryScreen : public Screen {
   void portionChanged(std::string_view text);
   void timesPerWeekChanged(std::string_view text);
   void okClicked();
+  // Puts the picked food back without entering it: the choices open again.
+  void cancelClicked();
   // Deletes the line the highlighted diet-list row shows.
   void dietListDoubleClicked();
   void removeFoodClicked();

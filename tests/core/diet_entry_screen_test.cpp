@@ -265,10 +265,16 @@ TEST_F(DietEntryScreenTest, PickingAFoodLocksTheChoicesUntilOk) {
   EXPECT_TRUE(form.enabled(c::kPortion));
   EXPECT_TRUE(form.enabled(c::kOk));
 
-  type(c::kPortion, "1e40");  // more than a Single holds
-  EXPECT_EQ(messages(), std::vector<std::string>{"Entry Error noted.  Please Check and Re-Enter"});
-  EXPECT_EQ(form.text(c::kPortion), "");
-  EXPECT_EQ(session.Diet.PortionEntry, 1);
+  // Portions above 0 and at most 100: otherwise "OK" says so, the box keeps
+  // what was typed and the entry stays open.
+  for (const char* refused : {"1e40", "101", "0", "-1", "abc"}) {
+    type(c::kPortion, refused);
+    screen.okClicked();
+    EXPECT_EQ(messages().back(), "Enter portions above 0 and at most 100") << refused;
+    EXPECT_EQ(form.text(c::kPortion), refused);
+    EXPECT_TRUE(session.Diet.DietLines.empty()) << refused;
+    EXPECT_EQ(screen.pickedFood(), 2);
+  }
   type(c::kPortion, "0.5");
   screen.okClicked();
   ASSERT_EQ(session.Diet.DietLines.size(), 1u);
@@ -292,12 +298,17 @@ TEST_F(DietEntryScreenTest, WeeklyEntryWaitsForTimesAndStoresPortionsPerWeek) {
   screen.prepare();
   pickFood(1, 0);
   EXPECT_TRUE(form.enabled(c::kTimes));
-  screen.okClicked();  // no times a week yet: the entry stays open
-  EXPECT_TRUE(session.Diet.DietLines.empty());
-  EXPECT_EQ(screen.pickedFood(), 1);
-  EXPECT_TRUE(form.enabled(c::kOk));
-  type(c::kTimes, "-2");
-  EXPECT_EQ(form.text(c::kTimes), "");
+  // No times a week yet, or times outside above 0 to 70: "OK" says what is
+  // missing and the entry stays open with what was typed.
+  for (const char* refused : {"", "-2", "0", "71", "3.4e38"}) {
+    type(c::kTimes, refused);
+    screen.okClicked();
+    EXPECT_EQ(messages().back(), "Enter times a week above 0 and at most 70") << refused;
+    EXPECT_EQ(form.text(c::kTimes), refused);
+    EXPECT_TRUE(session.Diet.DietLines.empty());
+    EXPECT_EQ(screen.pickedFood(), 1);
+    EXPECT_TRUE(form.enabled(c::kOk));
+  }
   type(c::kTimes, "7");
   screen.okClicked();
   ASSERT_EQ(session.Diet.DietLines.size(), 1u);
@@ -363,11 +374,28 @@ TEST_F(DietEntryScreenTest, SearchFindsPicksAndContinuesAfterTheLastMatch) {
   EXPECT_FALSE(form.enabled(c::kDietList));
   EXPECT_FALSE(form.enabled(c::kMeals[1]));
   EXPECT_TRUE(form.enabled(c::kOk));
+  EXPECT_TRUE(form.enabled(c::kCancel));
+  // A food waiting for "OK" is never replaced: a second search says so.
+  screen.searchClicked();
+  EXPECT_EQ(screen.pickedFood(), 1);
+  EXPECT_EQ(messages(),
+            std::vector<std::string>{
+                "Press OK to enter the food picked, or Cancel to put it back and search on."});
+  // Cancel puts it back: nothing entered, the choices open; the search goes on.
+  type(c::kPortion, "2");
+  screen.cancelClicked();
+  EXPECT_EQ(screen.pickedFood(), 0);
+  EXPECT_TRUE(session.Diet.DietLines.empty());
+  EXPECT_TRUE(form.enabled(c::kDietList));
+  EXPECT_FALSE(form.enabled(c::kOk));
+  EXPECT_FALSE(form.enabled(c::kCancel));
+  EXPECT_EQ(form.text(c::kPortion), "");
   screen.searchClicked();
   EXPECT_EQ(screen.pickedFood(), 2);
   EXPECT_EQ(form.currentRow(c::kLibrary), 1);
   EXPECT_EQ(dietRows(), std::vector<std::string>{"APPLE JUICE 1 CUP"});
-  screen.searchClicked();  // no third food: the pick is given up
+  screen.cancelClicked();
+  screen.searchClicked();  // no third food: the search ends
   EXPECT_TRUE(form.visible(c::kNotFound));
   EXPECT_EQ(form.text(c::kSearchText), "");
   EXPECT_EQ(screen.pickedFood(), 0);
@@ -386,7 +414,7 @@ TEST_F(DietEntryScreenTest, SearchFindsPicksAndContinuesAfterTheLastMatch) {
   form.setText(c::kSearchText, "app");  // OK ended the search: it starts over
   screen.searchClicked();
   EXPECT_EQ(screen.pickedFood(), 1);
-  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(ui.messages.size(), 1u);  // only the one of the second search
 }
 
 TEST_F(DietEntryScreenTest, EntriesDoneChecksLinesAndCaloriesThenOpensTheCheck) {

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "windows/widgets.h"
@@ -43,6 +44,7 @@ QVBoxLayout* buildLibrary(QtForm& form) {
   column->addLayout(boxes);
   auto* ok = new QHBoxLayout();
   ok->addStretch();
+  ok->addWidget(named<QPushButton>(&form, c::kCancel));
   ok->addWidget(named<QPushButton>(&form, c::kOk));
   column->addLayout(ok);
   return column;
@@ -150,6 +152,9 @@ void connectWindow(QtForm& form, DietEntryScreen& screen) {
   onTextEdited(form, c::kPortion, screen, &DietEntryScreen::portionChanged);
   onTextEdited(form, c::kTimes, screen, &DietEntryScreen::timesPerWeekChanged);
   onClick(form, c::kOk, [&screen] { screen.okClicked(); });
+  onClick(form, c::kCancel, [&screen] { screen.cancelClicked(); });
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &form);
+  QObject::connect(escape, &QShortcut::activated, &form, [&screen] { screen.cancelClicked(); });
   onClick(form, c::kHelpInfo, [&screen] { screen.helpInfoClicked(); });
   onClick(form, c::kEntriesDone, [&screen] { screen.entriesDoneClicked(); });
   onClick(form, c::kShowFoodValues, [&screen] { screen.showFoodValuesClicked(); });
