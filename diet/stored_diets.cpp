@@ -367,6 +367,15 @@ DietViewResult viewDiets(Session& session, const DietViewChoice& choice) {
   DietState& diet = session.Diet;
   if (!demo) {
     if (Status status = checkSaved(diet, request); !status.ok()) return {status, {}};
+  } else if (request.last > countOf(diet, request.kind)) {
+    // A demo diet that is not there would be an empty diet forecast under its title.
+    const char* kind = request.kind == DietKind::Weekly ? "weekly" : "daily";
+    return {
+        Status::Error("There is no demo " + std::string(kind) + " diet No " +
+                      std::to_string(request.last) + ". The demo has daily diets 1 to " +
+                      std::to_string(countOf(diet, DietKind::Daily)) + " and weekly diets 1 to " +
+                      std::to_string(countOf(diet, DietKind::Weekly)) + "."),
+        {}};
   }
   std::vector<DietLine> lines = linesOf(diet.DietFileLines, request, demo);
   const int diets = request.last - request.first + 1;

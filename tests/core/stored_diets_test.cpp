@@ -281,9 +281,24 @@ TEST_F(StoredDiets, ContinueChecksTheChoiceInOrder) {
     EXPECT_EQ(result.status.message(), c.message);
     EXPECT_FALSE(diet.ViewedSavedDiet);
   }
-  // In demo mode no option needs choosing and the counts are not checked.
+  // In demo mode no option needs choosing; a demo diet that is not there is
+  // said, and nothing is viewed.
   session.DemoMode = 1;
-  EXPECT_TRUE(viewDiets(session, {false, 9, 0, 0, 0, 0, 0}).status.ok());
+  ASSERT_TRUE(loadDietFile(session).ok());
+  const auto demoDaily = static_cast<int16_t>(diet.DailyDietCount);
+  if (demoDaily > 0) {
+    EXPECT_TRUE(viewDiets(session, {false, demoDaily, 0, 0, 0, 0, 0}).status.ok());
+  }
+  diet.ViewedSavedDiet = false;
+  const DietViewResult missing =
+      viewDiets(session, {false, static_cast<int16_t>(demoDaily + 1), 0, 0, 0, 0, 0});
+  EXPECT_FALSE(missing.status.ok());
+  EXPECT_EQ(
+      missing.status.message().rfind(
+          "There is no demo daily diet No " + std::to_string(demoDaily + 1) + ". The demo has", 0),
+      0u)
+      << missing.status.message();
+  EXPECT_FALSE(diet.ViewedSavedDiet);
 }
 
 TEST_F(StoredDiets, ASingleNumberWinsOverTheRanges) {
