@@ -134,8 +134,11 @@ void DietCheckScreen::supplementChanged(std::size_t index, std::string_view text
   }
   // In what-if mode the trial takes it: nothing typed there is saved.
   session_.userBeingEdited().*box.member = *amount;
-  if (session_.WhatIfMode == 0) return;
-  if (box.turnsOnInWhatIf) {
+  // Outside what-if mode an amount typed is the person's: a choice left at
+  // "No Supplements are Entered" would save it and leave it out of the
+  // forecast, so it turns the choice on. In what-if mode some do not.
+  const bool turnsOn = session_.WhatIfMode == 0 ? *amount > 0 : box.turnsOnInWhatIf;
+  if (turnsOn && session_.HasSupplements != 1) {
     // The compute buttons take the supplements from the choice: it goes on too.
     session_.HasSupplements = 1;
     showChoice(true, kWithSupplements);

@@ -231,6 +231,20 @@ TEST_F(DietCheckScreenTest, WhatIfSupplementsGoIntoTheTrialNotTheRecord) {
   EXPECT_EQ(form.text(c::kSupplementChoice), "Results to be Computed WITH Supplements");
 }
 
+// A supplement typed while none are entered is saved with the person's
+// record and counts in the forecast: the choice turns on with it.
+TEST_F(DietCheckScreenTest, ASupplementTypedOutsideWhatIfTurnsTheChoiceOn) {
+  screen.prepare();
+  ASSERT_EQ(form.text(c::kSupplementChoice), "No Supplements are Entered");
+  type(10, "0");  // nothing taken: the choice stays off
+  EXPECT_EQ(session.HasSupplements, 0);
+  type(10, "300");  // magnesium too, unlike in what-if mode
+  EXPECT_EQ(session.CurrentUser.suppMagnesiumMg, 300);
+  EXPECT_EQ(session.HasSupplements, 1);
+  EXPECT_TRUE(form.checked(c::kSupplementChoice));
+  EXPECT_EQ(form.text(c::kSupplementChoice), "Results to be Computed WITH Supplements");
+}
+
 TEST_F(DietCheckScreenTest, SupplementChoiceToggles) {
   session.CurrentUser.suppZincMg = 10;
   screen.prepare();
