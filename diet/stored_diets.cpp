@@ -236,8 +236,13 @@ Status assumeTypicalDiet(Session& session) {
                          " is missing or holds no weekly diet 1.");
   }
   DietState& diet = session.Diet;
+  // Outside the demo it is saved as the person's next weekly diet: the entry
+  // screen and the printout show that number, not the demo's 1.
+  const int number =
+      session.DemoMode ? 1 : std::min(diet.WeeklyDietCount + 1, kMaxWeeklyDietNumber);
+  for (DietLine& line : typical) stampNumber(line, DietKind::Weekly, number);
   takeLines(diet, std::move(typical));
-  setDietNumber(diet, DietKind::Weekly, 1);
+  setDietNumber(diet, DietKind::Weekly, number);
   diet.WeeksAveraged = 1;
   diet.DaysAveraged = 1;
   diet.DailyRangeFirst = diet.DailyRangeLast = 0;

@@ -214,7 +214,11 @@ TEST_F(StoredDiets, TheTypicalDietIsHeldApartFromTheUsersFile) {
   EXPECT_EQ(diet.DietFileLines, own);
   EXPECT_EQ(diet.DietLines.size(), 2u);
   EXPECT_EQ(diet.LoadedLineCount, 2);
-  EXPECT_EQ(diet.WeeklyDietNumber, 1);
+  // Shown with the number it will be saved under, the user's next weekly diet.
+  EXPECT_EQ(diet.WeeklyDietNumber, 2);
+  EXPECT_EQ(diet.DietLines[0].weeklyDietNo, 2);
+  EXPECT_EQ(dietPrintLines(session).at(2).rfind("The Portions and Foods in Weekly Diet No  2", 0),
+            0u);
   EXPECT_EQ(diet.WeeksAveraged, 1);
   EXPECT_TRUE(diet.TypicalDietInUse);
   EXPECT_FALSE(diet.ValuingSingleFood);
