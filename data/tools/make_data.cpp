@@ -138,6 +138,20 @@ Status readFoodLibraryTable(const std::string& csvPath, FoodLibrary& library) {
   return Status::Ok();
 }
 
+// The position of each named column in the table's header, in the order named.
+Status findColumns(const CsvTable& table, std::span<const std::string_view> names,
+                   const std::string& csvPath, std::vector<std::size_t>& columns) {
+  columns.clear();
+  for (std::string_view name : names) {
+    const auto it = std::find(table.header.begin(), table.header.end(), name);
+    if (it == table.header.end()) {
+      return Status::Error(csvPath + ": no column " + std::string(name));
+    }
+    columns.push_back(static_cast<std::size_t>(it - table.header.begin()));
+  }
+  return Status::Ok();
+}
+
 // Demo diets: daily 1..8 and weekly 1..3, as the diet choice screen names them.
 constexpr int kDemoDailyDiets = 8;
 constexpr int kDemoWeeklyDiets = 3;
@@ -216,13 +230,7 @@ Status readDemoDietLines(const std::string& csvPath, const FoodLibrary& library,
   Status status = readCsvFile(csvPath, table);
   if (!status.ok()) return status;
   std::vector<std::size_t> columns;
-  for (std::string_view name : kDemoDietColumns) {
-    const auto it = std::find(table.header.begin(), table.header.end(), name);
-    if (it == table.header.end()) {
-      return Status::Error(csvPath + ": no column " + std::string(name));
-    }
-    columns.push_back(static_cast<std::size_t>(it - table.header.begin()));
-  }
+  if (status = findColumns(table, kDemoDietColumns, csvPath, columns); !status.ok()) return status;
   const double entryDate = dateSerial(2026, 1, 15);  // fixed, so the build is reproducible
   for (std::size_t r = 0; r < table.rows.size(); ++r) {
     const std::string where = csvPath + ":" + std::to_string(table.lineNumbers[r]) + ": ";
@@ -291,13 +299,8 @@ Status buildDemoWeights(const std::string& csvPath, const std::string& outPath) 
   Status status = readCsvFile(csvPath, table);
   if (!status.ok()) return status;
   std::vector<std::size_t> columns;
-  for (std::string_view name : kDemoWeightColumns) {
-    const auto it = std::find(table.header.begin(), table.header.end(), name);
-    if (it == table.header.end()) {
-      return Status::Error(csvPath + ": no column " + std::string(name));
-    }
-    columns.push_back(static_cast<std::size_t>(it - table.header.begin()));
-  }
+  if (status = findColumns(table, kDemoWeightColumns, csvPath, columns); !status.ok())
+    return status;
   if (table.rows.size() != kDemoWeightEntries) {
     return Status::Error(csvPath + ": needs " + std::to_string(kDemoWeightEntries) + " entries");
   }
@@ -329,12 +332,7 @@ Status readRateTable(const std::string& csvPath, const std::vector<std::string_v
   Status status = readCsvFile(csvPath, table);
   if (!status.ok()) return status;
   std::vector<std::size_t> index;
-  for (std::string_view name : columns) {
-    const auto it = std::find(table.header.begin(), table.header.end(), name);
-    if (it == table.header.end())
-      return Status::Error(csvPath + ": no column " + std::string(name));
-    index.push_back(static_cast<std::size_t>(it - table.header.begin()));
-  }
+  if (status = findColumns(table, columns, csvPath, index); !status.ok()) return status;
   if (table.rows.size() != static_cast<std::size_t>(kRateTableAges)) {
     return Status::Error(csvPath + ": needs one row for each age 1 to 110");
   }
