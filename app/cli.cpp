@@ -15,6 +15,10 @@
 #include <ostream>
 #include <type_traits>
 
+#include "analysis/analysis_views.h"
+#include "analysis/disease_analysis_screen.h"
+#include "analysis/nutrient_analysis_screen.h"
+#include "analysis/nutrient_table.h"
 #include "diet/diet_file.h"
 #include "diet/diet_lines.h"
 #include "diet/diet_totals.h"
@@ -53,6 +57,7 @@
 #include "shell/session.h"
 #include "shell/user_store.h"
 #include "ui/scripted_ui.h"
+#include "views/nutrient_sort.h"
 
 namespace quorvel::cli {
 
@@ -81,6 +86,12 @@ struct ForecastOptions {
   std::optional<std::string> view;   // a benefit or disease view to print after the results
   std::optional<std::string> diet;   // typical, daily:N, weekly:N, daily:N-M, weekly:N-M
   bool prorate = false;              // prorate the diet to the average calories
+  // A change valued against the diet: another diet, a food added, or the
+  // person's supplements.
+  std::optional<std::string> compareDiet;
+  std::optional<int> compareFood;
+  float portions = 1;  // of the food added, a day
+  bool compareSupplements = false;
 };
 
 // A failure meant for the person at the terminal.
@@ -832,6 +843,12 @@ struct FoodOptions {
   int number = 0;
   std::string search;
   std::string format = "text";
+  // "foods --sort": the measure, and the diet (or with `library` every food
+  // of the library) it lists; `user` owns the stored diet `diet` names.
+  std::optional<std::string> sort;
+  std::optional<std::string> diet;
+  bool library = false;
+  int user = 0;
 };
 
 FoodLibrary readFoodLibrary(const FoodOptions& options, const std::string& programPath,
@@ -908,9 +925,87 @@ void printFood(const FoodOptions& options, const std::string& programPath, std::
   out << '\n';
 }
 
+// The names --sort takes, as --help lists them.
+std::string sortMeasureNames() {
+  std::string names;
+  for (const SortMeasure& measure : sortMeasures()) {
+    names += (names.empty() ? "" : ", ") + std::string(measure.name);
+  }
+  return names;
+}
+
+// The diet "foods --sort" lists, chosen as "forecast --diet" chooses it: the
+// typical US diet, or a stored diet of the user (--user) or of the demo.
+void loadDietToSort(Session& session, const FoodOptions& options, const std::string& programPath,
+                    std::ostream& err) {
+  const std::string spec = options.diet.value_or("typical");
+  bool typical = false;
+  const DietViewChoice choice = parseDietRequest(spec, typical);
+  if (options.demo || options.user > 0) {
+    session = openSession(Options{options.dataDir, options.demo, 0}, programPath);
+    const std::string damage =
+        openUserNumber(session, options.demo ? kDemoManRecord : options.user);
+    if (!damage.empty()) err << "quorvel-cli: " << damage << '\n';
+  } else if (!typical) {
+    throw CliError{"--diet " + spec +
+                   " is a stored diet: give --user N, or --demo for the demo diets"};
+  } else {
+    session.DataFolder = chooseDataFolder(options.dataDir);
+    session.ShippedFolder = findShippedDataFolder(fs::absolute(programPath));
+  }
+  prepareDietChoice(session);
+  if (const Status status = loadDietFile(session); !status.ok()) throw CliError{status.message()};
+  if (typical) {
+    if (const Status status = assumeTypicalDiet(session); !status.ok()) {
+      throw CliError{status.message()};
+    }
+    return;
+  }
+  const DietViewResult viewed = viewDiets(session, choice);
+  if (!viewed.status.ok()) throw CliError{viewed.status.message()};
+  if (!viewed.notice.empty()) err << "quorvel-cli: " << viewed.notice << '\n';
+}
+
+// "foods --sort": the foods of the diet or of the library in decreasing order
+// of the measure, as the nutrient sort lists them.
+void sortFoods(const FoodOptions& options, const std::string& programPath, std::ostream& out,
+               std::ostream& err) {
+  const std::optional<int> measure = sortMeasureByName(*options.sort);
+  if (!measure) {
+    throw CliError{"--sort: there is no measure \"" + *options.sort + "\"; the measures are " +
+                   sortMeasureNames()};
+  }
+  Session session;
+  if (!options.library) loadDietToSort(session, options, programPath, err);
+  session.Food = readFoodLibrary(options, programPath, err);
+  const std::vector<SortLine> lines =
+      nutrientSortList(session, options.library ? kSortLibraryFoods : kSortDietFoods, *measure);
+  if (options.format != "json") {
+    for (const SortLine& line : lines) out << cp1252ToUtf8(line.text) << '\n';
+    return;
+  }
+  Json list = Json::array();
+  for (const SortLine& line : lines) {
+    Json row = {{"number", line.food},
+                {"name", cp1252ToUtf8(line.name)},
+                {"portion", cp1252ToUtf8(line.portion)},
+                {"value", line.value}};
+    if (!options.library) {
+      row["portionsPerDay"] = layout::detail::shortestDouble(line.portionsPerDay);
+    }
+    list.push_back(std::move(row));
+  }
+  out << list.dump(2) << '\n';
+}
+
 // The foods the diet-entry screen's search finds, one after the other.
 void listFoods(const FoodOptions& options, const std::string& programPath, std::ostream& out,
                std::ostream& err) {
+  if (options.sort) {
+    sortFoods(options, programPath, out, err);
+    return;
+  }
+  if (options.search.empty()) throw CliError{"foods needs --search TEXT or --sort MEASURE"};
   const FoodLibrary library = readFoodLibrary(options, programPath, err);
   int found = 0;
   for (std::optional<FoodMatch> match = searchFoods(library, options.search, 0); match;
@@ -925,7 +1020,9 @@ void listFoods(const FoodOptions& options, const std::string& programPath, std::
 CLI::App* addFoodCommands(CLI::App& app, FoodOptions& options, CLI::App*& foods) {
   CLI::App* food = app.add_subcommand(
       "food", "Print every value of one food of the library, as the food-values screen shows it");
-  foods = app.add_subcommand("foods", "List the number and name of the foods a search finds");
+  foods = app.add_subcommand("foods",
+                             "List the number and name of the foods a search finds, or the foods "
+                             "of a diet or of the library sorted on a nutrient");
   for (CLI::App* command : {food, foods}) {
     command->add_option("--data-dir", options.dataDir, "The data folder (default: as the program)");
     command->add_flag("--demo", options.demo, "Read the library as shipped with the program");
@@ -933,15 +1030,38 @@ CLI::App* addFoodCommands(CLI::App& app, FoodOptions& options, CLI::App*& foods)
   food->add_option("number", options.number, "The food's number in the library")->required();
   food->add_option("--format", options.format, "text or json")
       ->check(CLI::IsMember({"text", "json"}));
-  foods->add_option("--search", options.search, "The first letters of the food's name")->required();
+  CLI::Option* search =
+      foods->add_option("--search", options.search, "The first letters of the food's name");
+  CLI::Option* sort = foods->add_option(
+      "--sort", options.sort,
+      "List the foods in decreasing order of this measure, as the nutrient sort does (letter case "
+      "aside): " +
+          sortMeasureNames() +
+          " (omega3: DHA+EPA equivalents; weightChange: lb a week; antioxidantLoad: the "
+          "antioxidant load)");
+  search->excludes(sort);
+  CLI::Option* diet = foods->add_option(
+      "--diet", options.diet,
+      "With --sort, the diet listed: typical (the default), daily:N, weekly:N, daily:N-M or "
+      "weekly:N-M (a stored diet of --user, or with --demo a demo diet)");
+  diet->needs(sort);
+  CLI::Option* library =
+      foods->add_flag("--library", options.library, "With --sort, list every food of the library");
+  library->needs(sort)->excludes(diet);
+  foods->add_option("--user", options.user, "The user whose stored diet --diet names")
+      ->needs(diet)
+      ->excludes("--demo");
+  foods->add_option("--format", options.format, "With --sort: text (the sort's list) or json")
+      ->check(CLI::IsMember({"text", "json"}))
+      ->needs(sort);
   return food;
 }
 
 // The road of "Compute Results from Data Entered ": the diet choice, the
 // entry screen's summary, "Entries Done" and the check screen's compute.
-void chooseDiet(Session& session, const ForecastOptions& options, const Reporter& reporter) {
+void chooseDiet(Session& session, const std::string& spec, bool prorate, const Reporter& reporter) {
   bool typical = false;
-  const DietViewChoice choice = parseDietRequest(*options.diet, typical);
+  const DietViewChoice choice = parseDietRequest(spec, typical);
   loadFoodForCli(session, reporter);
   session.ComputeResultsPath = 1;
   session.DietCompareMode = DietCompare::None;
@@ -961,7 +1081,7 @@ void chooseDiet(Session& session, const ForecastOptions& options, const Reporter
   calorieSummary(diet, session.Food, session.AverageCalories);
   fillLinePortions(diet);
   prepareDietTotals(session);
-  takeDietForForecast(session, options.prorate, session.HasSupplements == 1);
+  takeDietForForecast(session, prorate, session.HasSupplements == 1);
 }
 
 // The day's totals of the diet in use: fat, carbohydrate and protein as
@@ -1143,6 +1263,107 @@ Json viewJson(const BenefitView& view) {
   return Json{{"title", cp1252ToUtf8(view.titleLine)}, {"lines", std::move(lines)}};
 }
 
+// ---- forecast: the diet analysis ----
+
+bool isAnalysisView(const std::optional<std::string>& view) {
+  return view && !viewKindByName(*view).has_value();
+}
+
+bool valuesChange(const ForecastOptions& options) {
+  return options.compareDiet || options.compareFood || options.compareSupplements;
+}
+
+constexpr int kSnacksMeal = 4;  // the meal a food valued from the command line is added to
+
+// The change valued after the first forecast, made as the results screen's
+// diet buttons and the diet screens make it.
+void makeChange(Session& session, const ForecastOptions& options, const Reporter& reporter) {
+  if (options.compareDiet) {
+    // " Value Vs Other Diet": out of what-if mode, another diet chosen.
+    session.leaveWhatIf();
+    chooseDiet(session, *options.compareDiet, options.prorate, reporter);
+    session.DietCompareMode = DietCompare::OtherDiet;
+    return;
+  }
+  if (options.compareFood) {
+    // "Health Value a Food": one line more in the diet in use, in what-if mode.
+    session.startValuingFood();
+    DietState& diet = session.Diet;
+    const float timesPerWeek = diet.weekly() ? 7 : 1;  // a weekly diet gets it every day
+    if (addLine(diet, session.Food, *options.compareFood, options.portions, timesPerWeek,
+                kSnacksMeal) == AddLineResult::NotInLibrary) {
+      throw CliError{"--compare-food: there is no food " + std::to_string(*options.compareFood) +
+                     " in the library"};
+    }
+    calorieSummary(diet, session.Food, session.AverageCalories);
+    fillLinePortions(diet);
+    prepareDietTotals(session);
+    takeDietForForecast(session, options.prorate, session.HasSupplements == 1);
+    return;
+  }
+  // "Value Supplements": the same diet with the person's supplements.
+  session.DietCompareMode = DietCompare::Supplements;
+  session.startTrial();
+  session.HasSupplements = 1;
+  takeDietForForecast(session, options.prorate, true);
+}
+
+// The nutrient table of the last forecast, in its fixed order.
+Json nutrientsJson(const DietAnalysisState& a) {
+  Json rows = Json::array();
+  for (int row = 1; row <= kNutrientRows; ++row) {
+    const NutrientRow& r = a.Table[static_cast<std::size_t>(row)];
+    rows.push_back({{"name", trimBlanks(r.rowName)},
+                    {"wellDays", r.wellDays},
+                    {"dietValue", layout::detail::shortestDouble(r.dietValue)},
+                    {"healthfulValue", layout::detail::shortestDouble(r.healthfulValue)}});
+  }
+  return rows;
+}
+
+const char* compareModeName(DietCompare mode) {
+  switch (mode) {
+    case DietCompare::Food:
+      return "food";
+    case DietCompare::OtherDiet:
+      return "diet";
+    case DietCompare::Supplements:
+      return "supplements";
+    default:
+      return "none";
+  }
+}
+
+// The first diet against the changed one, nutrient by nutrient and disease by disease.
+Json comparisonJson(const Session& s) {
+  const DietAnalysisState& a = s.Analysis;
+  const PerNutrient<float> good = goodHealthValues(s.Forecast.Scope.Body.BodySizeFactor);
+  Json nutrients = Json::array();
+  for (int row = 1; row <= kNutrientRows; ++row) {
+    const auto i = static_cast<std::size_t>(row);
+    const auto number = [](float v) { return layout::detail::shortestDouble(v); };
+    nutrients.push_back({{"name", trimBlanks(a.Table[i].rowName)},
+                         {"firstWellDays", number(a.Results[1][i])},
+                         {"changedWellDays", number(a.Results[2][i])},
+                         {"firstValue", number(a.Results[3][i])},
+                         {"changedValue", number(a.Results[5][i])},
+                         {"goodHealthValue", number(good[i])}});
+  }
+  const DiseaseAnalysisView view = diseaseAnalysisView(s);
+  Json diseases = Json::array();
+  for (int cause = 1; cause <= kLastCause; ++cause) {
+    const auto i = static_cast<std::size_t>(cause);
+    diseases.push_back({{"cause", cause},
+                        {"name", cp1252ToUtf8(trimBlanks(s.DiseaseNames[i]))},
+                        {"percentChange", 100 * view.changes.relativeChange[i]},
+                        {"wellDays", view.changes.wellDays[i]}});
+  }
+  return Json{{"mode", compareModeName(s.DietCompareMode)},
+              {"wellDaysChange", a.WellDaysChange},
+              {"nutrients", std::move(nutrients)},
+              {"diseases", std::move(diseases)}};
+}
+
 // What a forecast gives for the output: the JSON of a one-person run (for
 // json, jsonl and csv) or the screen lines (for text).
 struct PersonForecast {
@@ -1158,25 +1379,47 @@ struct PersonForecast {
 std::optional<PersonForecast> forecastPerson(Session& session, const ForecastOptions& options,
                                              const Reporter& reporter, ForecastTrace* traced) {
   prepareForecastInputs(session, options);
-  const bool withoutDiet = options.diet && *options.diet == "none";
+  const bool analysis = isAnalysisView(options.view) || valuesChange(options);
+  // The analysis reads the diet's lines: without --diet, the typical US diet
+  // the forecast would take, chosen as "typical" does.
+  std::optional<std::string> dietSpec = options.diet;
+  if (!dietSpec && analysis) dietSpec = "typical";
+  const bool withoutDiet = dietSpec && *dietSpec == "none";
+  if (withoutDiet && analysis) throw CliError{"the diet analysis needs a diet, not --diet none"};
   session.ForecastWithoutDiet = withoutDiet;
-  if (options.diet && !withoutDiet) {
-    chooseDiet(session, options, reporter);
+  if (dietSpec && !withoutDiet) {
+    chooseDiet(session, *dietSpec, options.prorate, reporter);
   } else if (!withoutDiet) {
     loadFoodForCli(session, reporter);
   }
+  if (options.compareSupplements) {
+    if (!recordHasSupplements(session.CurrentUser)) {
+      throw CliError{"--compare-supplements: this person takes no supplements"};
+    }
+    session.HasSupplements = 0;  // the first diet without them
+    takeDietForForecast(session, options.prorate, false);
+  }
   const int ageNow = session.CurrentUser.ageNow;
-  const ForecastOutcome outcome = forecastNow(session, traced);
+  ForecastOutcome outcome = forecastNow(session, traced);
   // The years that led to an overflow are kept too: they show why.
   if (traced && options.traceAhead) traced->keepYearsAhead(ageNow, *options.traceAhead);
   for (const std::string& text : outcome.shown()) reporter.say(text);
   if (outcome.end == ForecastEnd::Failed) throw CliError{outcome.status.message()};
   if (!outcome.hasResults()) return std::nullopt;
+  if (valuesChange(options)) {
+    makeChange(session, options, reporter);
+    outcome = forecastNow(session);
+    for (const std::string& text : outcome.shown()) reporter.say(text);
+    if (outcome.end == ForecastEnd::Failed) throw CliError{outcome.status.message()};
+    if (!outcome.hasResults()) return std::nullopt;
+  }
   PersonForecast forecast;
   forecast.end = outcome.end;
   if (!outcome.status.ok()) reporter.say(outcome.status.message());
   const Engine& engine = session.Forecast;
   const std::optional<BenefitView> view = chosenView(session, engine, options.view);
+  std::optional<std::vector<std::string>> analysisLines;
+  if (isAnalysisView(options.view)) analysisLines = analysisViewLines(session, *options.view);
   if (options.format == "text") {
     for (const std::string& line : mainResultsText(session, engine, dietHeading(session))) {
       forecast.lines.push_back(cp1252ToUtf8(line));
@@ -1185,6 +1428,10 @@ std::optional<PersonForecast> forecastPerson(Session& session, const ForecastOpt
       forecast.lines.push_back("");
       forecast.lines.push_back(cp1252ToUtf8(view->titleLine));
       for (const std::string& line : view->lines) forecast.lines.push_back(cp1252ToUtf8(line));
+    }
+    if (analysisLines) {
+      forecast.lines.push_back("");
+      for (const std::string& line : *analysisLines) forecast.lines.push_back(cp1252ToUtf8(line));
     }
     return forecast;
   }
@@ -1202,8 +1449,18 @@ std::optional<PersonForecast> forecastPerson(Session& session, const ForecastOpt
   Json warnings = Json::array();
   for (const std::string& warning : outcome.warnings) warnings.push_back(warning);
   forecast.json["warnings"] = std::move(warnings);
-  if (options.diet && !withoutDiet) forecast.json["diet"] = dietJson(session);
+  if (dietSpec && !withoutDiet) forecast.json["diet"] = dietJson(session);
   if (view) forecast.json["view"] = viewJson(*view);
+  if (analysisLines) {
+    Json lines = Json::array();
+    for (const std::string& line : *analysisLines) lines.push_back(cp1252ToUtf8(line));
+    forecast.json["view"] = Json{{"title", *options.view}, {"lines", std::move(lines)}};
+  }
+  forecast.json["nutrients"] = nutrientsJson(session.Analysis);
+  const bool changed = comparesDiets(session.DietCompareMode);
+  forecast.json["dietImprovementWellDays"] =
+      session.Analysis.DietImprovementWellDays[changed ? 2 : 1];
+  if (valuesChange(options)) forecast.json["comparison"] = comparisonJson(session);
   return forecast;
 }
 
@@ -1395,12 +1652,36 @@ CLI::App* addForecastCommand(CLI::App& app, ForecastOptions& options) {
                    "text (the results screen), json, jsonl (one line per person) or csv (one row "
                    "per person)")
       ->check(CLI::IsMember({"text", "json", "jsonl", "csv"}));
+  std::vector<std::string> views = {"heart",   "lung",     "breast",   "colon",   "prostate",
+                                    "genital", "diabetes", "dementia", "macular", "all"};
+  std::string analysisNames;
+  for (const std::string_view name : analysisViewNames()) {
+    views.emplace_back(name);
+    analysisNames += (analysisNames.empty() ? "" : ", ") + std::string(name);
+  }
   command
       ->add_option("--view", options.view,
-                   "Also print a benefit or disease view: heart, lung, breast, colon, prostate, "
-                   "genital, diabetes, dementia, macular or all")
-      ->check(CLI::IsMember({"heart", "lung", "breast", "colon", "prostate", "genital", "diabetes",
-                             "dementia", "macular", "all"}));
+                   "Also print a benefit or disease view (heart, lung, breast, colon, prostate, "
+                   "genital, diabetes, dementia, macular or all) or a diet-analysis screen (" +
+                       analysisNames + ")")
+      ->check(CLI::IsMember(views, CLI::ignore_case));
+  CLI::Option* compareDiet = command->add_option(
+      "--compare-diet", options.compareDiet,
+      "Value a second diet (as --diet takes it) against the first, as \" Value Vs Other Diet\"");
+  CLI::Option* compareFood = command->add_option(
+      "--compare-food", options.compareFood,
+      "Value food N of the library added to the diet, as \"Health Value a Food\"");
+  command
+      ->add_option("--portions", options.portions,
+                   "With --compare-food: portions a day of the food (a weekly diet gets them "
+                   "every day); default 1")
+      ->check(CLI::Range(0.01, 100.0))
+      ->needs(compareFood);
+  CLI::Option* compareSupplements =
+      command->add_flag("--compare-supplements", options.compareSupplements,
+                        "Value the person's supplements: the diet without them, then with them");
+  compareDiet->excludes(compareFood)->excludes(compareSupplements);
+  compareFood->excludes(compareSupplements);
   command->add_option("--diet", options.diet,
                       "The diet: typical (the typical US diet), daily:N or weekly:N (a stored "
                       "diet), daily:N-M or weekly:N-M (their average), none (no diet); the demo "

@@ -30,6 +30,7 @@ constexpr const char* kNoSupplementsAreEntered = "No Supplements are Entered";
 constexpr const char* kNoSupplementsEntered = "No Supplements Entered";
 constexpr const char* kNotProrated = "Calories and Nutrients are Not Prorated";
 constexpr const char* kProrated = "Calories and Nutrients Are Prorated";
+constexpr const char* kProratedByMeal = "Calories and Nutrients ARE Prorated";
 
 }  // namespace
 
@@ -222,6 +223,37 @@ void DietCheckScreen::printDietClicked() {
 
 void DietCheckScreen::saveDietClicked() {
   if (saveDietNow(session_, ui_)) form_.setText(c::kSaveDiet, kFileSaved);
+}
+
+void DietCheckScreen::nutrientsByMealClicked() {
+  DietState& diet = session_.Diet;
+  // Prorated from here on; the diet's own calories stay as entered: they are
+  // what the prorating scales from, and what an unprorated forecast and the
+  // weight record take.
+  diet.ProrateToAverage = true;
+  // Each supplement again as its box shows it (the trial's in what-if mode).
+  // Typing has refused a bad amount already; one set otherwise counts as none.
+  UserRecord& user = session_.userBeingEdited();
+  for (std::size_t i = 0; i < c::kSupplementBoxes.size(); ++i) {
+    const c::SupplementBox& box = c::kSupplementBoxes[i];
+    std::string text = form_.text(box.box);
+    if (i == c::kBetaCaroteneBox && Val(text) > kMaxSuppBetaCaroteneIU) {
+      text = std::to_string(kMaxSuppBetaCaroteneIU);
+      form_.setText(box.box, text);
+    }
+    std::optional<int16_t> amount = typedValue<int16_t>(text);
+    if (!amount || *amount < 0) {
+      ui_.message(kEntryError, kMessageTitle);
+      form_.setText(box.box, "");
+      amount = 0;
+    }
+    user.*box.member = *amount;
+  }
+  if (session_.WhatIfMode == 0) reportIfFailed(ui_, saveCurrentUser(session_));
+  form_.setText(c::kProrate, kProratedByMeal);
+  form_.setVisible(c::kProrate, true);
+  if (session_.DemoMode != 0) tour_.hide();
+  handOver(ScreenId::FatsByMeal);
 }
 
 }  // namespace quorvel

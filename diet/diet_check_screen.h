@@ -114,6 +114,10 @@ class DietCheckScreen : public Screen {
   void showHelpClicked();
   void printDietClicked();
   void saveDietClicked();
+  // "View Nutrients by Meal": prorates to the average calories, takes the
+  // supplements from their boxes (saving the user record outside what-if
+  // mode) and opens the fats screen, first of the nutrients-by-meal screens.
+  void nutrientsByMealClicked();
 
   // The check screen's choice: compute with the supplements.
   bool withSupplements() const { return withSupplements_; }

@@ -11,6 +11,7 @@
 #include "shell/calories.h"
 #include "shell/screen_steps.h"
 #include "ui/window_placement.h"
+#include "views/nutrient_sort.h"
 
 namespace quorvel {
 
@@ -499,6 +500,13 @@ void DietEntryScreen::addToLibraryClicked() {
   diet.EditorFoodNumber = 0;
   diet.SelectedFood = BlankFood;
   navigator_.open(ScreenId::FoodValues);
+}
+
+void DietEntryScreen::seeLibraryClicked() {
+  NutrientSortChoice& sort = session_.NutrientSort;
+  sort.SortOpener = 1;
+  sort.SortSource = kSortLibraryFoods;
+  navigator_.open(ScreenId::NutrientSort);
 }
 
 void DietEntryScreen::recipeClicked() {

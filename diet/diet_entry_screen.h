@@ -115,6 +115,8 @@ class DietEntryScreen : public Screen {
   void showFoodValuesClicked();
   // "Add Food to Library": the food-values screen for a food of the household's own.
   void addToLibraryClicked();
+  // "See Food Library": the nutrient sort of the library opens over this screen.
+  void seeLibraryClicked();
   // "Recipe": starts a recipe; while an ingredient is being picked, goes back
   // to the recipe without one.
   void recipeClicked();

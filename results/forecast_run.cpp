@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "analysis/nutrient_table.h"
 #include "diet/diet_lines.h"
 #include "diet/diet_totals.h"
 #include "diet/stored_diets.h"
@@ -10,6 +11,8 @@
 #include "engine/disease_names.h"
 #include "engine/rate_tables.h"
 #include "records/cholesterol_history.h"
+#include "records/fixed_text.h"
+#include "results/results_text.h"
 #include "shell/calories.h"
 #include "shell/user_store.h"
 
@@ -89,6 +92,13 @@ void startPersonAfresh(Session& session) {
   session.FirstGroupRisks = {};
   session.BaselinePerson = session.currentPerson();
   session.ForecastPast.reset();
+  session.Analysis = DietAnalysisState{};
+}
+
+std::string dietNamed(const Session& session) {
+  const std::string title = dietTitle(session, dietHeading(session));
+  const auto blank = title.find(' ');
+  return blank == std::string::npos ? title : trimBlanks(title.substr(blank + 1));
 }
 
 PreparedForecast prepareForecastInput(Session& session) {
@@ -170,6 +180,7 @@ Status takeForecastResult(Session& session, ForecastResult&& result) {
   }
   session.WhatIfMode = 1;
   session.Forecast = std::move(e);
+  fillNutrientTable(session.Forecast, session.Analysis, dietNamed(session));
   return saved;
 }
 

@@ -24,6 +24,10 @@ void preparePersonForForecast(Session& session);
 // (BaselineWellDays, FirstGroupRisks) and its past start again.
 void startPersonAfresh(Session& session);
 
+// The diet forecast as the results' heading names it, without its "with":
+// "WEEKLY DIET No 2", "TYPICAL US DIET"; empty when no diet is named.
+std::string dietNamed(const Session& session);
+
 struct PreparedForecast {
   ForecastInput input;
   // Things the person must know, the forecast going on without them (a

@@ -77,6 +77,13 @@ ResultsScreen::ResultsScreen(Session& session, ui::Ui& ui, ui::FormView& form, N
 }
 
 void ResultsScreen::prepare() {
+  // "Main Results" of the analysis screens: the forecast on display, unchanged.
+  if (std::exchange(session_.ShowResultsAgain, false) && resultsShown_) {
+    ui::applyWindowState(form_, session_.SavedWindowState, ui_.screenSize(), ui::kScreenFraction);
+    form_.show();
+    if (viewKind_ == 0) showResults();
+    return;
+  }
   // The weight-and-smoking window hands back here either way; only "Compute
   // Outlook Now" asks for a new forecast.
   const bool backFromWeightChange = std::exchange(weightChangeOpen_, false);
@@ -305,12 +312,7 @@ void ResultsScreen::vsOtherDietClicked() {
 // valued (the lines already there count as loaded).
 void ResultsScreen::valueFoodClicked() {
   tour_.trigger(TourPageId::FoodValued, false);
-  session_.DietCompareMode = DietCompare::Food;
-  startWhatIf();
-  DietState& diet = session_.Diet;
-  diet.ValuingSingleFood = true;
-  diet.SelectedFoodNumber = 0;
-  diet.LoadedLineCount = static_cast<int>(diet.DietLines.size());
+  session_.startValuingFood();
   handOver(ScreenId::DietEntry, true);
 }
 

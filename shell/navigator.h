@@ -28,11 +28,23 @@ enum class ScreenId {
   Recipe,            // a recipe built from library foods
   DietWeight,        // the diet-weight record
   FatsByMeal,        // fats and calories by meal, first of the nutrients-by-meal screens
+  Vitamins,          // frm25Diet4, key vitamins against guidelines
+  Minerals,          // Frm26Diet5, key minerals against guidelines
   NutrientSort,      // the library sorted on a nutrient
   Deficiency,        // Well-Days from nutrient deficiencies, the diet analysis
   DietSummary,       // the diet summary of actions
   DiseaseAnalysis,   // FormDiseaseAnalysis
   NutrientAnalysis,  // the nutrient analysis of a diet change
+  // The single-nutrient views the deficiency screen's nutrient buttons open.
+  AntioxidantView,
+  CalciumMagnesiumView,
+  DietCholesterolView,
+  FolicAcidView,
+  GlycemicView,
+  LycopeneLuteinView,
+  Omega3View,
+  PotassiumSodiumView,
+  DietWeightView,
 };
 
 class Navigator {

@@ -11,6 +11,13 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "analysis/deficiency_screen.h"
+#include "analysis/diet_summary_screen.h"
+#include "analysis/disease_analysis_screen.h"
+#include "analysis/fats_screen.h"
+#include "analysis/mineral_screen.h"
+#include "analysis/nutrient_analysis_screen.h"
+#include "analysis/vitamin_screen.h"
 #include "diet/diet_check_screen.h"
 #include "diet/diet_choice_screen.h"
 #include "diet/diet_entry_screen.h"
@@ -35,6 +42,7 @@
 #include "shell/session.h"
 #include "shell/start_screen.h"
 #include "shell/tour_screen.h"
+#include "views/nutrient_sort_screen.h"
 
 namespace quorvel {
 
@@ -103,6 +111,14 @@ void registerScreens(Kit& kit) {
   });
   kit.template add<RecipeScreen>("Frmrecipe");
   kit.template add<WeightRecordScreen>("Frm31Weight2");
+  kit.template add<FatsScreen>("Form24Diet3N");
+  kit.template add<VitaminScreen>("frm25Diet4");
+  kit.template add<MineralScreen>("Frm26Diet5");
+  kit.template add<NutrientSortScreen>("Frm24DietSort");
+  kit.template add<DietSummaryScreen>("Formdietsummary");
+  kit.template add<DeficiencyScreen>("Formdietanalysis");
+  kit.template add<NutrientAnalysisScreen>("FormNutrientAnalysis");
+  kit.template add<DiseaseAnalysisScreen>("FormDiseaseAnalysis");
   kit.template add<HelpViewerScreen>("Form100text", [](P p) {
     return std::make_unique<HelpViewerScreen>(p.session, p.ui, p.forms.form(ScreenId::HelpViewer),
                                               p.forms.form(ScreenId::Exercise),

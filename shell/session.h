@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "analysis/diet_analysis_state.h"
 #include "diet/diet_state.h"
 #include "diet/food_library.h"
 #include "engine/body_size.h"
@@ -82,6 +83,13 @@ struct Session {
   // line's "--diet none"): then the forecast takes the engine's no-diet values.
   bool ForecastWithoutDiet = false;
   Engine Forecast;  // the results of the last forecast shown
+  // The nutrient table of the last forecast shown and the diet comparison;
+  // filled after a forecast, never read by one.
+  DietAnalysisState Analysis;
+  // Set by a screen that goes back to the results: they are shown again as
+  // they stand, without a new forecast.
+  bool ShowResultsAgain = false;
+  NutrientSortChoice NutrientSort;
   // The past of the last full forecast, and whose it is: a recomputation of the
   // same person at the same age starts from it.
   std::shared_ptr<const ForecastSnapshot> ForecastPast;
@@ -114,6 +122,16 @@ struct Session {
   void leaveWhatIf() {
     WhatIfMode = 0;
     TrialActive = false;
+  }
+
+  // Valuing one food: the diet as it stands, in what-if mode; the next line
+  // entered is the food valued (the lines already there count as loaded).
+  void startValuingFood() {
+    DietCompareMode = DietCompare::Food;
+    startTrial();
+    Diet.ValuingSingleFood = true;
+    Diet.SelectedFoodNumber = 0;
+    Diet.LoadedLineCount = static_cast<int>(Diet.DietLines.size());
   }
 
   // The age the demo users take: DemoAge, or 50 when it is 10 or less.

@@ -31,6 +31,9 @@ struct PrintJob {
   std::vector<std::string> lines;
   int fontPoints = 10;
   int copies = 1;
+  // A size of its own for line i (entry i above 0); lines beyond it, or at 0,
+  // take fontPoints.
+  std::vector<int> linePoints = {};
 };
 
 class Ui {

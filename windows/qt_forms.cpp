@@ -4,6 +4,9 @@
 
 #include "shell/screen_registry.h"
 
+#include "windows/analysis/diet_analysis_windows.h"
+#include "windows/analysis/diet_summary_window.h"
+#include "windows/analysis/meal_screen_windows.h"
 #include "windows/diet/diet_check_window.h"
 #include "windows/diet/diet_choice_window.h"
 #include "windows/diet/diet_entry_window.h"
@@ -22,6 +25,7 @@
 #include "windows/entry/stress_window.h"
 #include "windows/results_window.h"
 #include "windows/shell_windows.h"
+#include "windows/views/nutrient_sort_window.h"
 
 namespace quorvel::ui {
 

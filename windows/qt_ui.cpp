@@ -32,15 +32,24 @@ bool paintLines(QPrinter& printer, const PrintJob& job) {
   QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   font.setPointSize(job.fontPoints);
   painter.setFont(font);
-  const int lineHeight = painter.fontMetrics().lineSpacing();
+  int lineHeight = painter.fontMetrics().lineSpacing();
   const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
   int y = lineHeight;
-  for (const std::string& line : job.lines) {
+  for (std::size_t i = 0; i < job.lines.size(); ++i) {
+    // A line with a size of its own (job.linePoints) is set in that size.
+    const int points =
+        i < job.linePoints.size() && job.linePoints[i] > 0 ? job.linePoints[i] : job.fontPoints;
+    if (points != font.pointSize()) {
+      font.setPointSize(points);
+      painter.setFont(font);
+      y += painter.fontMetrics().lineSpacing() - lineHeight;
+      lineHeight = painter.fontMetrics().lineSpacing();
+    }
     if (y > page.height()) {
       printer.newPage();
       y = lineHeight;
     }
-    painter.drawText(0, y, toQt(line));
+    painter.drawText(0, y, toQt(job.lines[i]));
     y += lineHeight;
   }
   return painter.end();

@@ -311,21 +311,26 @@ TEST_F(ShellScreensTest, RestartEntriesLeavesDemoMode) {
 }
 
 // The registry knows which screens this build has: the tour's page buttons to
-// the diet analyses stay hidden until those screens join, so no button leads
-// nowhere; the help viewer is in.
+// the diet analyses show once those screens are in, and the deficiency
+// screen's nutrient buttons stay hidden while their views are missing, so no
+// button leads nowhere.
 TEST(ScreenRegistry, ButtonsToScreensThisBuildLacksAreHidden) {
   Session session;
   ui::ScriptedUi ui;
   testing::FakeForms forms;
   Screens screens(session, ui, forms);
   EXPECT_TRUE(screens.available(ScreenId::HelpViewer));
-  EXPECT_FALSE(screens.available(ScreenId::DiseaseAnalysis));
+  EXPECT_TRUE(screens.available(ScreenId::DiseaseAnalysis));
+  EXPECT_FALSE(screens.available(ScreenId::AntioxidantView));
   for (const TourPageId page : {TourPageId::NutrientChanges, TourPageId::DiseaseChanges}) {
     screens.get<TourScreen>().trigger(page, true);
     EXPECT_EQ(forms.forms[ScreenId::Tour].text(tour_controls::kPageButton),
               page == TourPageId::NutrientChanges ? "See Disease Changes" : "See Nutrient Changes");
-    EXPECT_FALSE(forms.forms[ScreenId::Tour].visible(tour_controls::kPageButton));
+    EXPECT_TRUE(forms.forms[ScreenId::Tour].visible(tour_controls::kPageButton));
   }
+  screens.open(ScreenId::Deficiency);
+  EXPECT_FALSE(forms.forms[ScreenId::Deficiency].visible(deficiency_controls::kAntioxidants));
+  EXPECT_TRUE(forms.forms[ScreenId::Deficiency].visible(deficiency_controls::kDietSummary));
   EXPECT_TRUE(ui.messages.empty());
 }
 
@@ -333,14 +338,15 @@ TEST(ScreenRegistry, ButtonsToScreensThisBuildLacksAreHidden) {
 // screens still to be built; each registered screen opens on the demo man
 // without a message and shows its own window.
 TEST_F(ShellScreensTest, EveryScreenIsRegisteredOnceAndOpens) {
-  const std::vector<ScreenId> notBuilt = {ScreenId::FatsByMeal,      ScreenId::NutrientSort,
-                                          ScreenId::Deficiency,      ScreenId::DietSummary,
-                                          ScreenId::DiseaseAnalysis, ScreenId::NutrientAnalysis};
+  const std::vector<ScreenId> notBuilt = {
+      ScreenId::AntioxidantView, ScreenId::CalciumMagnesiumView, ScreenId::DietCholesterolView,
+      ScreenId::FolicAcidView,   ScreenId::GlycemicView,         ScreenId::LycopeneLuteinView,
+      ScreenId::Omega3View,      ScreenId::PotassiumSodiumView,  ScreenId::DietWeightView};
   std::set<std::string> names;
   for (const auto& entry : screens.registered()) {
     EXPECT_TRUE(names.insert(entry.objectName).second) << entry.objectName;
   }
-  for (int id = 0; id <= static_cast<int>(ScreenId::NutrientAnalysis); ++id) {
+  for (int id = 0; id <= static_cast<int>(ScreenId::DietWeightView); ++id) {
     const auto screen = static_cast<ScreenId>(id);
     const bool expected = std::find(notBuilt.begin(), notBuilt.end(), screen) == notBuilt.end();
     EXPECT_EQ(screens.available(screen), expected) << id;

@@ -92,6 +92,7 @@ void connectWindow(QtForm& form, DietCheckScreen& screen) {
       {c::kShowHelp, &S::showHelpClicked},
       {c::kPrintDiet, &S::printDietClicked},
       {c::kSaveDiet, &S::saveDietClicked},
+      {c::kNutrientsByMeal, &S::nutrientsByMealClicked},
       {c::kCompute, &S::computeClicked},
       {c::kComputeProrated, &S::computeProratedClicked}};
   for (const auto& [name, click] : buttons) {

@@ -159,6 +159,7 @@ void connectWindow(QtForm& form, DietEntryScreen& screen) {
   onClick(form, c::kEntriesDone, [&screen] { screen.entriesDoneClicked(); });
   onClick(form, c::kShowFoodValues, [&screen] { screen.showFoodValuesClicked(); });
   onClick(form, c::kAddToLibrary, [&screen] { screen.addToLibraryClicked(); });
+  onClick(form, c::kSeeLibrary, [&screen] { screen.seeLibraryClicked(); });
   onClick(form, c::kRecipe, [&screen] { screen.recipeClicked(); });
 }
 
