@@ -188,7 +188,10 @@ void DeficiencyScreen::calc9() {
                    comparing && navigator_.available(ScreenId::NutrientAnalysis));
   form_.setVisible(c::kDiseaseChanges,
                    comparing && navigator_.available(ScreenId::DiseaseAnalysis));
-  form_.setVisible(c::kDietSummary, navigator_.available(ScreenId::DietSummary));
+  // The summary names foods of the diet entered: none when the forecast took
+  // the typical diet on its own.
+  form_.setVisible(c::kDietSummary,
+                   navigator_.available(ScreenId::DietSummary) && !session_.Diet.DietLines.empty());
   form_.setVisible(c::kDietEntry, navigator_.available(ScreenId::DietEntry));
   for (const c::NutrientButton& button : c::kNutrientButtons) {
     form_.setVisible(button.name, navigator_.available(button.view));

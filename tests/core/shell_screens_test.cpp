@@ -330,6 +330,10 @@ TEST(ScreenRegistry, ButtonsToScreensThisBuildLacksAreHidden) {
   }
   screens.open(ScreenId::Deficiency);
   EXPECT_FALSE(forms.forms[ScreenId::Deficiency].visible(deficiency_controls::kAntioxidants));
+  // No diet entered: no summary of its foods to open.
+  EXPECT_FALSE(forms.forms[ScreenId::Deficiency].visible(deficiency_controls::kDietSummary));
+  session.Diet.DietLines.resize(1);
+  screens.open(ScreenId::Deficiency);
   EXPECT_TRUE(forms.forms[ScreenId::Deficiency].visible(deficiency_controls::kDietSummary));
   EXPECT_TRUE(ui.messages.empty());
 }
