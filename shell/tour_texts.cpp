@@ -382,6 +382,16 @@ constexpr std::array<std::string_view, 4> kStartCaptions{
 };
 
 constexpr ScreenSentence kScreenSentences[] = {
+    {"The nutrient buttons, such as \"Sat'd Fat\", \"Sodium\", \"Calcium\" or \"Omega-3\", each "
+     "open a screen on that nutrient.",
+     ScreenId::AntioxidantView},
+    {"There you see how your diet compares with your target and which foods of your diet or of "
+     "the library hold the most of it.",
+     ScreenId::AntioxidantView},
+    {"\"Cholesterol\", \"Fiber\", \"Sat'd Fat\" and \"Tranfat\" open the diet cholesterol screen, "
+     "which sets the effect of your diet beside your measured cholesterol.",
+     ScreenId::DietCholesterolView},
+    {"\"Body Weight\" relates your diet to your weight.", ScreenId::DietWeightView},
     {"\"Save this Diet Now\" stores a newly entered diet in your diet file; a saved diet cannot be "
      "changed, but a revised copy can be saved as a new diet.",
      ScreenId::DietCheck, true},

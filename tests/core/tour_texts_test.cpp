@@ -148,6 +148,24 @@ TEST(TourTextsTest, SentencesOfMissingScreensAreCut) {
   }
 }
 
+// The diet analysis page names the nutrient buttons only when their views
+// are in the build; the rest of the page stays.
+TEST(TourTextsTest, TheDietAnalysisPageNamesOnlyNutrientButtonsThatOpenAView) {
+  const Lacking views({ScreenId::AntioxidantView, ScreenId::CalciumMagnesiumView,
+                       ScreenId::DietCholesterolView, ScreenId::FolicAcidView,
+                       ScreenId::GlycemicView, ScreenId::LycopeneLuteinView, ScreenId::Omega3View,
+                       ScreenId::PotassiumSodiumView, ScreenId::DietWeightView});
+  std::string page;
+  for (const std::string_view area : tourPageText(5, false).areas) {
+    page += tourAreaText(area, views, false) + "\n";
+  }
+  for (const char* caption : {"\"Sat'd Fat\"", "\"Omega-3\"", "\"Tranfat\"", "\"Body Weight\""}) {
+    EXPECT_EQ(page.find(caption), std::string::npos) << caption;
+  }
+  EXPECT_NE(page.find("\"Print Out Summary\""), std::string::npos);
+  EXPECT_NE(page.find("\"Diet Entry\""), std::string::npos);
+}
+
 // With every screen still to come missing, no page names a button of one of
 // them, nor in the demo a button the demo hides.
 TEST(TourTextsTest, NoPageNamesAButtonOfAMissingScreen) {
