@@ -23,6 +23,9 @@ const char* const kDeficiencyNote =
     "marks an upper limit. The Diet Summary lists the foods of your diet to cut back, the "
     "nutrients to add and the foods that supply them.";
 
+const char* const kNoNutrientTable =
+    " No forecast of Well-Days to divide among the nutrients: compute the outlook first.";
+
 namespace {
 
 struct ShownRow {
@@ -115,6 +118,10 @@ constexpr std::array<const char*, 5> kCompareHints = {
 DeficiencyView deficiencyView(const Session& s) {
   const DietAnalysisState& a = s.Analysis;
   DeficiencyView view;
+  if (!a.Filled) {
+    view.lines.push_back(kNoNutrientTable);
+    return view;
+  }
   view.mode = shownComparison(s);
   if (Int(a.DietImprovementWellDays[1]) == Int(a.DietImprovementWellDays[2])) {
     view.mode = DietCompare::None;

@@ -71,6 +71,8 @@ inline constexpr const char* kDeficiencyTitle =
 
 // The text under the list.
 extern const char* const kDeficiencyNote;
+// The list when no complete forecast has filled the nutrient table.
+extern const char* const kNoNutrientTable;
 
 // The list as the screen shows it: the heading lines, then one line per
 // factor from the largest gain to the smallest. `mode` is the comparison

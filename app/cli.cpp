@@ -1456,11 +1456,19 @@ std::optional<PersonForecast> forecastPerson(Session& session, const ForecastOpt
     for (const std::string& line : *analysisLines) lines.push_back(cp1252ToUtf8(line));
     forecast.json["view"] = Json{{"title", *options.view}, {"lines", std::move(lines)}};
   }
-  forecast.json["nutrients"] = nutrientsJson(session.Analysis);
-  const bool changed = comparesDiets(session.DietCompareMode);
-  forecast.json["dietImprovementWellDays"] =
-      session.Analysis.DietImprovementWellDays[changed ? 2 : 1];
-  if (valuesChange(options)) forecast.json["comparison"] = comparisonJson(session);
+  // The nutrient table needs the Well-Days: after an overflow it is null too.
+  if (session.Analysis.Filled) {
+    forecast.json["nutrients"] = nutrientsJson(session.Analysis);
+    const bool changed = comparesDiets(session.DietCompareMode);
+    forecast.json["dietImprovementWellDays"] =
+        session.Analysis.DietImprovementWellDays[changed ? 2 : 1];
+  } else {
+    forecast.json["nutrients"] = nullptr;
+    forecast.json["dietImprovementWellDays"] = nullptr;
+  }
+  if (valuesChange(options) && session.Analysis.Filled) {
+    forecast.json["comparison"] = comparisonJson(session);
+  }
   return forecast;
 }
 

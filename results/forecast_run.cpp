@@ -180,7 +180,13 @@ Status takeForecastResult(Session& session, ForecastResult&& result) {
   }
   session.WhatIfMode = 1;
   session.Forecast = std::move(e);
-  fillNutrientTable(session.Forecast, session.Analysis, dietNamed(session));
+  // After an overflow the Well-Days were never reached: nothing to divide
+  // among the nutrients, and the first diet's columns stay as they were.
+  if (result.End == ForecastEnd::Complete) {
+    fillNutrientTable(session.Forecast, session.Analysis, dietNamed(session));
+  } else {
+    session.Analysis.Filled = false;
+  }
   return saved;
 }
 

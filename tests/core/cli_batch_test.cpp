@@ -347,10 +347,13 @@ TEST(CliBatch, AnOverflowingRowPrintsNoFiguresItNeverReached) {
   const json whole = json::parse(lines[1]);
   EXPECT_EQ(overflow["end"], "overflow");
   EXPECT_EQ(whole["end"], "complete");
-  for (const char* key : {"medianDeathAge", "medianDeathAgeGood", "wellDaysNow", "wellDaysGood"}) {
+  for (const char* key : {"medianDeathAge", "medianDeathAgeGood", "wellDaysNow", "wellDaysGood",
+                          "dietImprovementWellDays"}) {
     EXPECT_TRUE(overflow[key].is_null()) << key;
     EXPECT_GT(whole[key].get<double>(), 0) << key;
   }
+  EXPECT_TRUE(overflow["nutrients"].is_null());
+  EXPECT_EQ(whole["nutrients"].size(), 15u);
 }
 
 TEST(CliBatch, AFileThatCannotBeUsedStopsTheRunWithAMessage) {

@@ -124,6 +124,8 @@ TEST(NutrientTable, AnotherPersonStartsWithoutAComparison) {
   EXPECT_FALSE(s.Analysis.FirstFilled);
   EXPECT_FALSE(s.Analysis.Filled);
   EXPECT_EQ(s.Analysis.DietImprovementWellDays[1], 0);
+  // Nothing to list until a forecast fills the table again.
+  EXPECT_EQ(deficiencyLines(s), std::vector<std::string>{kNoNutrientTable});
 }
 
 // ---- The deficiency screen. ----
