@@ -13,13 +13,11 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "shell/data_folder.h"
+#include "gui_test_support.h"
 #include "ui/scripted_ui.h"
-#include "windows/quorvel_app.h"
 
-using quorvel::ScreenId;
-using quorvel::ui::QuorvelApp;
 using quorvel::ui::ScriptedUi;
+using namespace quorvel::gui_test;
 
 class ButtonWalkGuiTest : public QObject {
   Q_OBJECT
@@ -29,13 +27,6 @@ class ButtonWalkGuiTest : public QObject {
   std::unique_ptr<ScriptedUi> ui_;
   std::unique_ptr<QuorvelApp> app_;
   QStringList strayDialogs_;
-
-  static QWidget* window(const QString& name) {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (w->objectName() == name) return w;
-    }
-    return nullptr;
-  }
 
   QSet<QString> registeredNames() const {
     QSet<QString> names;
@@ -48,21 +39,15 @@ class ButtonWalkGuiTest : public QObject {
   // Starts afresh with the demo man loaded, as "Enter or Edit" leaves him.
   void startWithTheDemoMan() {
     dir_ = std::make_unique<QTemporaryDir>();
-    const std::filesystem::path folder = dir_->path().toStdString();
-    const auto status = quorvel::prepareDataFolder(folder, QUORVEL_TEST_SHARE_DIR);
-    QVERIFY2(status.ok(), status.message().c_str());
     app_.reset();
     ui_ = std::make_unique<ScriptedUi>();
-    app_ = std::make_unique<QuorvelApp>(folder, ui_.get());
-    app_->start();
-    QTest::mouseClick(window("Formquorvel3start")->findChild<QPushButton*>("cmdStartDemo"),
-                      Qt::LeftButton);
-    QTest::mouseClick(window("formDemoEntry")->findChild<QPushButton*>("cmdContinue"),
-                      Qt::LeftButton);
-    auto* list = window("Form8NameFind3")->findChild<QListWidget*>("listNames");
+    app_ = startApp(dir_->path(), ui_.get());
+    QTest::mouseClick(widget<QPushButton>("Formquorvel3start", "cmdStartDemo"), Qt::LeftButton);
+    QTest::mouseClick(widget<QPushButton>("formDemoEntry", "cmdContinue"), Qt::LeftButton);
+    auto* list = widget<QListWidget>("Form8NameFind3", "listNames");
     QVERIFY(list != nullptr && list->count() > 0);
     list->setCurrentRow(0);
-    window("Form8NameFind3")->findChild<QRadioButton*>("optEnterEdit")->click();
+    widget<QRadioButton>("Form8NameFind3", "optEnterEdit")->click();
     QVERIFY(window("Life3Entry1")->isVisible());
   }
 

@@ -6,65 +6,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "shell/data_folder.h"
-#include "windows/qt_ui.h"
-#include "windows/quorvel_app.h"
+#include "gui_test_support.h"
 
-using quorvel::ui::QuorvelApp;
-
-namespace {
-
-class QuietUi : public quorvel::ui::QtUi {
- public:
-  using QtUi::QtUi;
-  void message(std::string_view text, std::string_view) override {
-    messages << QString::fromStdString(std::string(text));
-  }
-  bool askYesNo(std::string_view, std::string_view) override { return false; }
-  std::optional<int> askPrintCopies() override { return 1; }
-  QStringList messages;
-};
-
-}  // namespace
+using namespace quorvel::gui_test;
 
 class DietAnalysisGuiTest : public QObject {
   Q_OBJECT
 
  private:
-  static QWidget* window(const char* name) {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (w->objectName() == name) return w;
-    }
-    return nullptr;
-  }
-
-  template <typename T>
-  static T* widget(const char* windowName, const char* name) {
-    QWidget* w = window(windowName);
-    return w == nullptr ? nullptr : w->findChild<T*>(name);
-  }
-
-  static void click(const char* windowName, const char* buttonName) {
-    auto* button = widget<QAbstractButton>(windowName, buttonName);
-    QVERIFY2(button != nullptr, buttonName);
-    QVERIFY2(button->isVisible(), buttonName);
-    QTest::mouseClick(button, Qt::LeftButton);
-  }
-
-  static QStringList items(const char* windowName, const char* listName) {
-    QStringList rows;
-    if (auto* list = widget<QListWidget>(windowName, listName)) {
-      for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
-    }
-    return rows;
-  }
-
   // With QUORVEL_SCREENSHOTS set to a folder, each window the road reaches is
   // saved there as it looks (for reviewing the layout on a real display).
   static void keepPicture(const char* windowName) {
@@ -83,23 +37,20 @@ class DietAnalysisGuiTest : public QObject {
   void aValuedFoodIsSeenNutrientByNutrientAndDiseaseByDisease() {
     QTemporaryDir dir;
     QuietUi ui(dir.filePath("pdf"));
-    const std::filesystem::path folder = dir.filePath("data").toStdString();
-    QVERIFY(quorvel::prepareDataFolder(folder, QUORVEL_TEST_SHARE_DIR).ok());
-    QuorvelApp app(folder, &ui);
-    app.start();
+    const auto app = startApp(dir.filePath("data"), &ui);
 
     // The demo man, the typical US diet, the first forecast.
-    click("Formquorvel3start", "cmdStartDemo");
-    click("formDemoEntry", "cmdContinue");
+    clickVisible("Formquorvel3start", "cmdStartDemo");
+    clickVisible("formDemoEntry", "cmdContinue");
     widget<QListWidget>("Form8NameFind3", "listNames")->setCurrentRow(0);
-    click("Form8NameFind3", "optComputeResults");
-    click("FormLifeDiet1", "optTypical");
-    click("FormLifeDiet2", "cmdEntriesDone");
-    click("FormLifeDiet3", "cmdCompute");
+    clickVisible("Form8NameFind3", "optComputeResults");
+    clickVisible("FormLifeDiet1", "optTypical");
+    clickVisible("FormLifeDiet2", "cmdEntriesDone");
+    clickVisible("FormLifeDiet3", "cmdCompute");
     QVERIFY(window("Formquorvel3calc")->isVisible());
 
     // "Diet Analysis" before any change: the potential of the diet alone.
-    click("Formquorvel3calc", "cmdDietAnalysis");
+    clickVisible("Formquorvel3calc", "cmdDietAnalysis");
     QVERIFY(window("Formdietanalysis")->isVisible());
     const QStringList before = items("Formdietanalysis", "lstDeficiencies");
     QVERIFY2(before.value(0).startsWith(" POTENTIAL WELL-DAYS for IMPROVING Original Diet were"),
@@ -107,23 +58,23 @@ class DietAnalysisGuiTest : public QObject {
     QVERIFY(!widget<QPushButton>("Formdietanalysis", "cmdNutrientAnalysis")->isVisible());
 
     // "Diet Entry": one food more, two portions every day of the weekly diet.
-    click("Formdietanalysis", "cmdDietEntry");
+    clickVisible("Formdietanalysis", "cmdDietEntry");
     QVERIFY(window("FormLifeDiet2")->isVisible());
-    click("FormLifeDiet2", "cmdCategory4");
+    clickVisible("FormLifeDiet2", "cmdCategory4");
     auto* library = widget<QListWidget>("FormLifeDiet2", "lstFoodLibrary");
     const QPoint item = library->visualItemRect(library->item(3)).center();
     QTest::mouseClick(library->viewport(), Qt::LeftButton, {}, item);
     QTest::mouseDClick(library->viewport(), Qt::LeftButton, {}, item);
     QTest::keyClicks(widget<QLineEdit>("FormLifeDiet2", "txtPortion"), "2");
     QTest::keyClicks(widget<QLineEdit>("FormLifeDiet2", "txtTimesPerWeek"), "7");
-    click("FormLifeDiet2", "cmdOK");
-    const int food = app.session().Diet.SelectedFoodNumber;
+    clickVisible("FormLifeDiet2", "cmdOK");
+    const int food = app->session().Diet.SelectedFoodNumber;
     QVERIFY(food > 0);
-    click("FormLifeDiet2", "cmdEntriesDone");
-    click("FormLifeDiet3", "cmdCompute");
+    clickVisible("FormLifeDiet2", "cmdEntriesDone");
+    clickVisible("FormLifeDiet3", "cmdCompute");
     QVERIFY(window("Formquorvel3calc")->isVisible());
 
-    click("Formquorvel3calc", "cmdDietAnalysis");
+    clickVisible("Formquorvel3calc", "cmdDietAnalysis");
     const QStringList deficiencies = items("Formdietanalysis", "lstDeficiencies");
     QVERIFY2(deficiencies.value(1).startsWith(" THIS DIET PLUS ") &&
                  deficiencies.value(1).contains(",14 port/wk is "),
@@ -131,7 +82,7 @@ class DietAnalysisGuiTest : public QObject {
     QVERIFY(anyContains(deficiencies, "VIEW CHANGES in"));
     keepPicture("Formdietanalysis");
 
-    click("Formdietanalysis", "cmdNutrientAnalysis");
+    clickVisible("Formdietanalysis", "cmdNutrientAnalysis");
     QVERIFY(window("FormNutrientAnalysis")->isVisible());
     const QStringList nutrients = items("FormNutrientAnalysis", "lstNutrientChanges");
     QCOMPARE(widget<QLabel>("FormNutrientAnalysis", "lblTitleLine")->text(),
@@ -139,7 +90,7 @@ class DietAnalysisGuiTest : public QObject {
     QVERIFY(anyContains(nutrients, " Well-Days Gain") || anyContains(nutrients, " Well-Days Loss"));
     keepPicture("FormNutrientAnalysis");
 
-    click("FormNutrientAnalysis", "cmdDiseases");
+    clickVisible("FormNutrientAnalysis", "cmdDiseases");
     QVERIFY(window("FormDiseaseAnalysis")->isVisible());
     const QStringList diseases = items("FormDiseaseAnalysis", "lstDiseaseChanges");
     QVERIFY2(diseases.value(0).startsWith(" EFFECT OF A FOOD CHANGE on RISKS OF MAJOR DISEASES"),
@@ -151,12 +102,10 @@ class DietAnalysisGuiTest : public QObject {
 
     // The command line values the same food the same way, line for line.
     const auto cliLines = [&](const char* view) {
-      QProcess cli;
-      cli.start(QUORVEL_CLI_PATH,
-                {"forecast", "--demo", "man", "--compare-food", QString::number(food), "--portions",
-                 "2", "--view", view, "--data-dir", dir.filePath("data")});
-      cli.waitForFinished(-1);
-      return QString::fromUtf8(cli.readAllStandardOutput()).split('\n');
+      const CliRun run = runCli({"forecast", "--demo", "man", "--compare-food",
+                                 QString::number(food), "--portions", "2", "--view", view},
+                                dir.filePath("data"));
+      return QString::fromUtf8(run.out).split('\n');
     };
     const auto endsWith = [](const QStringList& all, const QStringList& tail) {
       return all.size() >= tail.size() && all.mid(all.size() - tail.size()) == tail;

@@ -7,22 +7,16 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QProcess>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <filesystem>
 #include <memory>
 
-#include "shell/data_folder.h"
-#include "windows/quorvel_app.h"
+#include "gui_test_support.h"
 #include "ui/scripted_ui.h"
 
-using quorvel::ui::QuorvelApp;
 using quorvel::ui::ScriptedUi;
+using namespace quorvel::gui_test;
 
 namespace {
 
@@ -31,12 +25,6 @@ namespace {
 const QString kFirstName = QStringLiteral("Renée");
 const QString kLastName = "Okafor";
 const QString kListName = kFirstName + " " + kLastName;
-
-struct CliRun {
-  int exitCode = -1;
-  QByteArray out;
-  QByteArray err;
-};
 
 }  // namespace
 
@@ -47,13 +35,6 @@ class EntryChainGuiTest : public QObject {
   std::unique_ptr<QTemporaryDir> dir_;
   std::unique_ptr<ScriptedUi> ui_;
   std::unique_ptr<QuorvelApp> app_;
-
-  static QWidget* window(const char* name) {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (w->objectName() == name) return w;
-    }
-    return nullptr;
-  }
 
   static QStringList visibleWindows() {
     QStringList names;
@@ -76,19 +57,13 @@ class EntryChainGuiTest : public QObject {
     QVERIFY2(visibleWindows() == QStringList{name}, shown().constData());
   }
 
-  template <typename Widget>
-  static Widget* control(const char* windowName, const char* name) {
-    QWidget* w = window(windowName);
-    return w != nullptr ? w->findChild<Widget*>(name) : nullptr;
-  }
-
   static QString text(const char* windowName, const char* box) {
-    auto* edit = control<QLineEdit>(windowName, box);
+    auto* edit = widget<QLineEdit>(windowName, box);
     return edit != nullptr ? edit->text() : QString();
   }
 
   static bool isEnabled(const char* windowName, const char* name) {
-    auto* w = control<QWidget>(windowName, name);
+    auto* w = widget<QWidget>(windowName, name);
     return w != nullptr && w->isEnabled();
   }
 
@@ -105,50 +80,11 @@ class EntryChainGuiTest : public QObject {
   }
 
   static void type(const char* windowName, const char* box, const QString& text) {
-    auto* edit = control<QLineEdit>(windowName, box);
+    auto* edit = widget<QLineEdit>(windowName, box);
     QVERIFY2(edit != nullptr, box);
     QVERIFY2(edit->isVisible() && edit->isEnabled(), box);
     keyIn(edit, text);
     QCOMPARE(edit->text(), text);
-  }
-
-  // Option buttons take a click only on their circle or caption, so they are
-  // clicked on the circle; push buttons in the middle.
-  static QPoint hitPoint(QAbstractButton* button) {
-    auto* option = qobject_cast<QRadioButton*>(button);
-    if (option == nullptr) return button->rect().center();
-    QStyleOptionButton style;
-    style.initFrom(option);
-    return option->style()
-        ->subElementRect(QStyle::SE_RadioButtonIndicator, &style, option)
-        .center();
-  }
-
-  static void click(const char* windowName, const char* buttonName) {
-    auto* button = control<QAbstractButton>(windowName, buttonName);
-    QVERIFY2(button != nullptr, buttonName);
-    QVERIFY2(button->isVisible() && button->isEnabled(), buttonName);
-    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, hitPoint(button));
-  }
-
-  static QStringList items(const char* windowName, const char* listName) {
-    QStringList rows;
-    if (auto* list = control<QListWidget>(windowName, listName)) {
-      for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
-    }
-    return rows;
-  }
-
-  CliRun runCli(QStringList args) const {
-    args << "--data-dir" << dir_->path();
-    QProcess cli;
-    cli.start(QUORVEL_CLI_PATH, args);
-    CliRun run;
-    if (!cli.waitForFinished(-1)) return run;
-    run.exitCode = cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
-    run.out = cli.readAllStandardOutput();
-    run.err = cli.readAllStandardError();
-    return run;
   }
 
   // ---- the chain, one screen per step ---------------------------------------
@@ -164,7 +100,7 @@ class EntryChainGuiTest : public QObject {
     const char* w = "Life3Entry1";
     type(w, "txtFirstName", kFirstName);
     type(w, "txtLastName", kLastName);
-    auto* sex = control<QLineEdit>(w, "txtSex");
+    auto* sex = widget<QLineEdit>(w, "txtSex");
     QVERIFY(sex != nullptr);
     QTest::keyClicks(sex, "f");
     QCOMPARE(sex->text(), QString("F"));  // kept upper-cased
@@ -172,7 +108,7 @@ class EntryChainGuiTest : public QObject {
     type(w, "txtFeet", "5");
     type(w, "txtInches", "5");
     type(w, "txtWeight", "140");
-    click(w, "optSmokeNo");
+    click(w, "optSmokeNo", Aim::OptionOnCircle);
     QVERIFY(!isEnabled(w, "txtCigarettes"));
     type(w, "txtSecondhand", "2");
     type(w, "txtEnvironment", "2");
@@ -185,7 +121,7 @@ class EntryChainGuiTest : public QObject {
   void exercise() {
     const char* w = "Form18Exercise";
     type(w, "txtWalkMinutes", "150");
-    click(w, "optWalkPace7");  // 3.5 mph, brisk
+    click(w, "optWalkPace7", Aim::OptionOnCircle);  // 3.5 mph, brisk
     type(w, "txtRestingHeartRate", "62");
     QVERIFY(text(w, "txtTotalPulsePoints").toInt() > 0);
     ui_->answers.push_back(true);  // go on past the minimum entry
@@ -197,19 +133,19 @@ class EntryChainGuiTest : public QObject {
   }
 
   void diseases() {
-    click("Form10Disease", "optParentSmokedNo");
+    click("Form10Disease", "optParentSmokedNo", Aim::OptionOnCircle);
     click("Form10Disease", "cmdContinue");
     expectOnly("Form14Othertests");
   }
 
   void otherTests() {
     const char* w = "Form14Othertests";
-    auto* hair = control<QWidget>(w, "fraHair");
+    auto* hair = widget<QWidget>(w, "fraHair");
     QVERIFY(hair != nullptr && hair->isHidden());  // men only
     type(w, "txtSystolic", "122");
     type(w, "txtDiastolic", "78");
     type(w, "txtSleep", "7");
-    click(w, "optEyesBrown");
+    click(w, "optEyesBrown", Aim::OptionOnCircle);
     click(w, "cmdContinue");
     expectOnly("Form15Female");
   }
@@ -219,7 +155,7 @@ class EntryChainGuiTest : public QObject {
     type(w, "txtFirstPeriod", "12");
     type(w, "txtChildren", "2");
     type(w, "txtFirstChild", "27");
-    click(w, "optMammogramYes");
+    click(w, "optMammogramYes", Aim::OptionOnCircle);
     type(w, "txtMammogramStart", "40");  // the start age first: it empties the years
     type(w, "txtMammogramYears", "1");
     click(w, "cmdContinue");
@@ -227,8 +163,8 @@ class EntryChainGuiTest : public QObject {
   }
 
   void stress() {
-    click("Form21Stress", "optSpouse1");
-    click("Form21Stress", "optJob3");
+    click("Form21Stress", "optSpouse1", Aim::OptionOnCircle);
+    click("Form21Stress", "optJob3", Aim::OptionOnCircle);
     click("Form21Stress", "cmdContinue");
     expectOnly("Form11CholesterolEntry");
   }
@@ -254,12 +190,8 @@ class EntryChainGuiTest : public QObject {
   void init() {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
-    const std::filesystem::path folder = dir_->path().toStdString();
-    const auto status = quorvel::prepareDataFolder(folder, QUORVEL_TEST_SHARE_DIR);
-    QVERIFY2(status.ok(), status.message().c_str());
     ui_ = std::make_unique<ScriptedUi>();
-    app_ = std::make_unique<QuorvelApp>(folder, ui_.get());
-    app_->start();
+    app_ = startApp(dir_->path(), ui_.get());
   }
 
   void cleanup() {
@@ -278,11 +210,11 @@ class EntryChainGuiTest : public QObject {
     }
     QVERIFY2(ui_->messages.empty(), shown().constData());
 
-    const CliRun users = runCli({"users"});
+    const CliRun users = runCli({"users"}, dir_->path());
     QVERIFY2(users.exitCode == 0, users.err.constData());
     QCOMPARE(QString::fromUtf8(users.out), "1\t" + kListName + "\n");
 
-    const CliRun exported = runCli({"export", "--user", "1"});
+    const CliRun exported = runCli({"export", "--user", "1"}, dir_->path());
     QVERIFY2(exported.exitCode == 0, exported.err.constData());
     QJsonParseError error;
     const QJsonObject user = QJsonDocument::fromJson(exported.out, &error).object();

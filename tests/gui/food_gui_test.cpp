@@ -2,7 +2,6 @@
 // offscreen, with the real widgets found by object name: a person adds a
 // food of her own, builds a recipe of it and a library food, saves the
 // recipe and enters it in her diet.
-#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -10,61 +9,15 @@
 #include <QtTest>
 
 #include "diet/food_library.h"
-#include "records/file_names.h"
-#include "records/record_file.h"
-#include "records/user_record.h"
+#include "gui_test_support.h"
 #include "records/vb_number.h"
-#include "shell/data_folder.h"
-#include "windows/qt_ui.h"
-#include "windows/quorvel_app.h"
 
-using quorvel::ui::QuorvelApp;
-
-namespace {
-
-// The Qt adapter with its boxes answered here: messages are recorded and
-// every question is answered Yes.
-class YesUi : public quorvel::ui::QtUi {
- public:
-  using QtUi::QtUi;
-  void message(std::string_view text, std::string_view) override {
-    messages << QString::fromStdString(std::string(text));
-  }
-  bool askYesNo(std::string_view text, std::string_view) override {
-    questions << QString::fromStdString(std::string(text));
-    return true;
-  }
-  std::optional<int> askPrintCopies() override { return 1; }
-  QStringList messages;
-  QStringList questions;
-};
-
-}  // namespace
+using namespace quorvel::gui_test;
 
 class FoodGuiTest : public QObject {
   Q_OBJECT
 
  private:
-  static QWidget* window(const char* name) {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (w->objectName() == name) return w;
-    }
-    return nullptr;
-  }
-
-  template <typename T>
-  static T* widget(const char* windowName, const char* name) {
-    QWidget* w = window(windowName);
-    return w == nullptr ? nullptr : w->findChild<T*>(name);
-  }
-
-  static void click(const char* windowName, const char* buttonName) {
-    auto* button = widget<QAbstractButton>(windowName, buttonName);
-    QVERIFY2(button != nullptr, buttonName);
-    QVERIFY2(button->isVisible() && button->isEnabled(), buttonName);
-    QTest::mouseClick(button, Qt::LeftButton);
-  }
-
   static void type(const char* windowName, const char* boxName, const QString& text) {
     auto* box = widget<QLineEdit>(windowName, boxName);
     QVERIFY2(box != nullptr && box->isVisible(), boxName);
@@ -85,37 +38,18 @@ class FoodGuiTest : public QObject {
     click("FormLifeDiet2", "cmdOK");
   }
 
-  // One person with activity entered, so "Compute Results from Data Entered " is open.
-  static void writeOnePerson(const std::filesystem::path& folder) {
-    quorvel::UserRecord user;
-    user.slotInUse = 1;
-    user.firstName.assign("Ann");
-    user.lastName.assign("Lee");
-    user.sexCode.assign("F");
-    user.ageNow = 45;
-    user.heightIn = 65;
-    user.weightLb = 140;
-    user.occupationalCalories = 400;
-    const quorvel::UserRecordBytes bytes = quorvel::encodeUserRecord(user);
-    const quorvel::RecordFile file(folder / std::string(quorvel::kLifeUserFile), bytes.size());
-    if (!file.rewrite({quorvel::RecordBytes(bytes.begin(), bytes.end())}).ok()) qFatal("user file");
-  }
-
  private slots:
   void aPersonAddsAFoodBuildsARecipeAndEntersIt() {
     QTemporaryDir dir;
-    YesUi ui(dir.filePath("pdf"));
+    QuietUi ui(dir.filePath("pdf"), QuietUi::Yes);
     const std::filesystem::path folder = dir.filePath("data").toStdString();
-    QVERIFY(quorvel::prepareDataFolder(folder, QUORVEL_TEST_SHARE_DIR).ok());
-    writeOnePerson(folder);
-    QuorvelApp app(folder, &ui);
-    app.start();
+    const auto app = startApp(dir.filePath("data"), &ui, Users::OnePerson);
     click("Formquorvel3start", "cmdStartProgram");
     widget<QListWidget>("Form8NameFind3", "listNames")->setCurrentRow(0);
     click("Form8NameFind3", "optComputeResults");
     click("FormLifeDiet1", "optDaily");
     QVERIFY(window("FormLifeDiet2")->isVisible());
-    const int shipped = app.session().Food.FoodCount;
+    const int shipped = app->session().Food.FoodCount;
 
     // Her own food, a calcium figure typed as a percent of the requirement.
     click("FormLifeDiet2", "cmdAddFoodToLibrary");
@@ -130,7 +64,7 @@ class FoodGuiTest : public QObject {
     click("Frm23AddFood", "cmdSaveFoodValues");
     QCOMPARE(ui.questions.size(), 1);
     QVERIFY(!window("Frm23AddFood")->isVisible());
-    QCOMPARE(app.session().Food.FoodCount, shipped + 1);
+    QCOMPARE(app->session().Food.FoodCount, shipped + 1);
 
     // A recipe of 2 oat cakes and 1 portion of the first fruit, for 2 servings.
     click("FormLifeDiet2", "cmdRecipe");
@@ -156,9 +90,9 @@ class FoodGuiTest : public QObject {
     QVERIFY(window("FormLifeDiet2")->isVisible());
     QVERIFY(!window("Frmrecipe")->isVisible());
     const int recipe = shipped + 2;
-    QCOMPARE(app.session().Food.FoodCount, recipe);
-    const int fruit = app.session().Food.FoodTable[1].calories;
-    const int serving = app.session().Food.FoodTable[static_cast<std::size_t>(recipe)].calories;
+    QCOMPARE(app->session().Food.FoodCount, recipe);
+    const int fruit = app->session().Food.FoodTable[1].calories;
+    const int serving = app->session().Food.FoodTable[static_cast<std::size_t>(recipe)].calories;
     QCOMPARE(serving, int(quorvel::roundHalfEven(180 + fruit / 2.0)));
 
     // The recipe in her diet, one line.
@@ -167,7 +101,7 @@ class FoodGuiTest : public QObject {
     QCOMPARE(library->item(library->count() - 1)->text(), QString("OAT BREAKFAST 1 Serving"));
     pickFood("cmdCategory11", library->count() - 1, "1");
     QCOMPARE(widget<QListWidget>("FormLifeDiet2", "lstDiet")->count(), 1);
-    QCOMPARE(app.session().Diet.DietLines.at(0).foodNumber, recipe);
+    QCOMPARE(app->session().Diet.DietLines.at(0).foodNumber, recipe);
     QCOMPARE(widget<QLineEdit>("FormLifeDiet2", "txtDietCalories")->text().toInt(), serving);
 
     // Both foods are in the household's copy, after the shipped ones.

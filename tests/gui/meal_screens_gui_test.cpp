@@ -1,7 +1,6 @@
 // The nutrients-by-meal screens of the windowed program, offscreen, with the
 // real widgets found by object name: from the demo's check screen through the
 // fats, vitamin and mineral screens and back, printing one guidance on the way.
-#include <QApplication>
 #include <QDir>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -10,57 +9,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "shell/data_folder.h"
-#include "windows/qt_ui.h"
-#include "windows/quorvel_app.h"
+#include "gui_test_support.h"
 
-using quorvel::ui::QuorvelApp;
-
-namespace {
-
-// The Qt adapter with its boxes answered here: messages are recorded, every
-// question is answered Yes, and print jobs become PDF files in `pdfFolder`.
-class YesUi : public quorvel::ui::QtUi {
- public:
-  using QtUi::QtUi;
-  void message(std::string_view text, std::string_view) override {
-    messages << QString::fromStdString(std::string(text));
-  }
-  bool askYesNo(std::string_view text, std::string_view) override {
-    questions << QString::fromStdString(std::string(text));
-    return true;
-  }
-  std::optional<int> askPrintCopies() override { return 1; }
-  QStringList messages;
-  QStringList questions;
-};
-
-}  // namespace
+using namespace quorvel::gui_test;
 
 class MealScreensGuiTest : public QObject {
   Q_OBJECT
 
  private:
-  static QWidget* window(const char* name) {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (w->objectName() == name) return w;
-    }
-    return nullptr;
-  }
-
-  template <typename T>
-  static T* widget(const char* windowName, const char* name) {
-    QWidget* w = window(windowName);
-    return w == nullptr ? nullptr : w->findChild<T*>(name);
-  }
-
-  static void click(const char* windowName, const char* buttonName) {
-    auto* button = widget<QAbstractButton>(windowName, buttonName);
-    QVERIFY2(button != nullptr, buttonName);
-    QVERIFY2(button->isVisible() && button->isEnabled(), buttonName);
-    QTest::mouseClick(button, Qt::LeftButton);
-  }
-
   // The screen is the only one of the chain shown, with its list filled and
   // its guidance in the box.
   static void expectShown(const char* name, const char* title) {
@@ -80,11 +36,8 @@ class MealScreensGuiTest : public QObject {
  private slots:
   void theDemoWalksTheChainAndPrintsTheFatsGuidance() {
     QTemporaryDir dir;
-    YesUi ui(dir.filePath("pdf"));
-    const std::filesystem::path folder = dir.filePath("data").toStdString();
-    QVERIFY(quorvel::prepareDataFolder(folder, QUORVEL_TEST_SHARE_DIR).ok());
-    QuorvelApp app(folder, &ui);
-    app.start();
+    QuietUi ui(dir.filePath("pdf"), QuietUi::Yes);
+    const auto app = startApp(dir.filePath("data"), &ui);
     click("Formquorvel3start", "cmdStartDemo");
     click("formDemoEntry", "cmdContinue");
     widget<QListWidget>("Form8NameFind3", "listNames")->setCurrentRow(0);

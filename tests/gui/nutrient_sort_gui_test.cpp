@@ -2,7 +2,6 @@
 // widgets found by object name: opened from the diet-entry screen over the
 // library, a nutrient button reorders the list, the diet's own foods are
 // listed, and "Exit" leaves the diet entry as it was.
-#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -10,51 +9,17 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "gui_test_support.h"
 #include "records/cp1252.h"
-#include "shell/data_folder.h"
 #include "ui/scripted_ui.h"
 #include "views/nutrient_sort.h"
-#include "windows/quorvel_app.h"
 
-using quorvel::ui::QuorvelApp;
+using namespace quorvel::gui_test;
 
 class NutrientSortGuiTest : public QObject {
   Q_OBJECT
 
  private:
-  static QWidget* window(const char* name) {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (w->objectName() == name) return w;
-    }
-    return nullptr;
-  }
-
-  template <typename T>
-  static T* widget(const char* windowName, const char* name) {
-    QWidget* w = window(windowName);
-    return w == nullptr ? nullptr : w->findChild<T*>(name);
-  }
-
-  static void click(const char* windowName, const char* buttonName) {
-    auto* button = widget<QAbstractButton>(windowName, buttonName);
-    QVERIFY2(button != nullptr, buttonName);
-    QVERIFY2(button->isVisible() && button->isEnabled(), buttonName);
-    // An option button takes a click on its circle or caption only, which
-    // need not lie at the centre of a stretched button.
-    if (qobject_cast<QRadioButton*>(button) != nullptr) {
-      button->click();
-    } else {
-      QTest::mouseClick(button, Qt::LeftButton);
-    }
-  }
-
-  static QStringList items(const char* windowName, const char* listName) {
-    QStringList out;
-    auto* list = widget<QListWidget>(windowName, listName);
-    for (int i = 0; list != nullptr && i < list->count(); ++i) out << list->item(i)->text();
-    return out;
-  }
-
   static QStringList expected(const std::vector<quorvel::SortLine>& lines) {
     QStringList out;
     for (const quorvel::SortLine& line : lines) {
@@ -66,19 +31,16 @@ class NutrientSortGuiTest : public QObject {
  private slots:
   void openedFromTheDietEntryAndSortedByAButton() {
     QTemporaryDir dir;
-    const std::filesystem::path folder = dir.filePath("data").toStdString();
-    QVERIFY(quorvel::prepareDataFolder(folder, QUORVEL_TEST_SHARE_DIR).ok());
     quorvel::ui::ScriptedUi ui;
-    QuorvelApp app(folder, &ui);
-    app.start();
+    const auto app = startApp(dir.filePath("data"), &ui);
     // The demo man with the typical US diet on the diet-entry screen.
     click("Formquorvel3start", "cmdStartDemo");
     click("formDemoEntry", "cmdContinue");
     widget<QListWidget>("Form8NameFind3", "listNames")->setCurrentRow(0);
-    click("Form8NameFind3", "optComputeResults");
-    click("FormLifeDiet1", "optTypical");
+    click("Form8NameFind3", "optComputeResults", Aim::OptionByClick);
+    click("FormLifeDiet1", "optTypical", Aim::OptionByClick);
     QVERIFY(window("FormLifeDiet2")->isVisible());
-    const quorvel::Session& session = app.session();
+    const quorvel::Session& session = app->session();
     const auto lines = session.Diet.DietLines;
 
     click("FormLifeDiet2", "cmdSeeFoodLibrary");
@@ -105,7 +67,7 @@ class NutrientSortGuiTest : public QObject {
     sodiumExpected.sort();
     QCOMPARE(sodium, sodiumExpected);
 
-    click("Frm24DietSort", "optYourDiet");
+    click("Frm24DietSort", "optYourDiet", Aim::OptionByClick);
     QCOMPARE(window("Frm24DietSort")->windowTitle(),
              QString("Nutrient Amounts of Foods in Your Diet"));
     const QStringList diet = items("Frm24DietSort", "lstSorted");
