@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -34,6 +35,40 @@ class DietAnalysisGuiTest : public QObject {
   }
 
  private slots:
+  // The summary of actions, from the deficiency screen, printed: each size of
+  // its heading, titles and lines comes back from the PDF.
+  void theDietSummaryPrints() {
+    QTemporaryDir dir;
+    QuietUi ui(dir.filePath("pdf"));
+    const auto app = startApp(dir.filePath("data"), &ui);
+    clickVisible("Formquorvel3start", "cmdStartDemo");
+    clickVisible("formDemoEntry", "cmdContinue");
+    widget<QListWidget>("Form8NameFind3", "listNames")->setCurrentRow(0);
+    clickVisible("Form8NameFind3", "optComputeResults");
+    clickVisible("FormLifeDiet1", "optTypical");
+    clickVisible("FormLifeDiet2", "cmdEntriesDone");
+    clickVisible("FormLifeDiet3", "cmdCompute");
+    clickVisible("Formquorvel3calc", "cmdDietAnalysis");
+    clickVisible("Formdietanalysis", "cmdDietSummary");
+    QVERIFY(window("Formdietsummary")->isVisible());
+    QVERIFY(anyContains(items("Formdietsummary", "lstSummary"), "SATURATED FAT at "));
+    clickVisible("Formdietsummary", "cmdPrintSummary");
+    const QStringList pdfs = QDir(dir.filePath("pdf")).entryList({"*.pdf"});
+    QCOMPARE(pdfs.size(), 1);
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {QDir(dir.filePath("pdf")).filePath(pdfs.first()), "-"});
+    QVERIFY(pdftotext.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+    QVERIFY2(printed.contains("Summary Diet Analysis of DEMO WEEKLY DIET No 1"),
+             qPrintable(printed));
+    QVERIFY(printed.contains("FOODS in THIS DIET for REDUCTION or ELIMINATION"));
+    QVERIFY(printed.contains("USUAL QUORVEL RECOMMENDATIONS for DIETARY SUPPLEMENTS per DAY:"));
+    QVERIFY(window("Formdietsummary")->isVisible());
+    // The one message says where the report went.
+    QCOMPARE(ui.messages.size(), 1);
+    QVERIFY(ui.messages.first().startsWith("No printer is installed, so the report was saved as"));
+  }
+
   void aValuedFoodIsSeenNutrientByNutrientAndDiseaseByDisease() {
     QTemporaryDir dir;
     QuietUi ui(dir.filePath("pdf"));
