@@ -57,7 +57,9 @@
 #include "shell/session.h"
 #include "shell/user_store.h"
 #include "ui/scripted_ui.h"
+#include "views/diet_cholesterol_view.h"
 #include "views/nutrient_sort.h"
+#include "views/nutrient_views.h"
 
 namespace quorvel::cli {
 
@@ -1269,6 +1271,20 @@ bool isAnalysisView(const std::optional<std::string>& view) {
   return view && !viewKindByName(*view).has_value();
 }
 
+// The single-nutrient views as --view names them: "nutrient:" and the view.
+constexpr std::string_view kNutrientViewPrefix = "nutrient:";
+constexpr const char* kNutrientViewNames[] = {"sodium",       "calcium", "folic",
+                                              "glycemic",     "omega3",  "lycopene",
+                                              "antioxidants", "weight",  "cholesterol"};
+
+// A single-nutrient view's lines and figures, as the view shows them.
+std::optional<ViewOutput> nutrientView(Session& session, const std::string& view) {
+  if (view.rfind(kNutrientViewPrefix, 0) != 0) return std::nullopt;
+  const std::string name = view.substr(kNutrientViewPrefix.size());
+  if (name == "cholesterol") return dietCholesterolViewOutput(session);
+  return nutrientViewOutput(session, name);
+}
+
 bool valuesChange(const ForecastOptions& options) {
   return options.compareDiet || options.compareFood || options.compareSupplements;
 }
@@ -1419,7 +1435,11 @@ std::optional<PersonForecast> forecastPerson(Session& session, const ForecastOpt
   const Engine& engine = session.Forecast;
   const std::optional<BenefitView> view = chosenView(session, engine, options.view);
   std::optional<std::vector<std::string>> analysisLines;
-  if (isAnalysisView(options.view)) analysisLines = analysisViewLines(session, *options.view);
+  std::optional<ViewOutput> nutrient;
+  if (isAnalysisView(options.view)) {
+    nutrient = nutrientView(session, *options.view);
+    analysisLines = nutrient ? nutrient->lines : analysisViewLines(session, *options.view);
+  }
   if (options.format == "text") {
     for (const std::string& line : mainResultsText(session, engine, dietHeading(session))) {
       forecast.lines.push_back(cp1252ToUtf8(line));
@@ -1455,6 +1475,13 @@ std::optional<PersonForecast> forecastPerson(Session& session, const ForecastOpt
     Json lines = Json::array();
     for (const std::string& line : *analysisLines) lines.push_back(cp1252ToUtf8(line));
     forecast.json["view"] = Json{{"title", *options.view}, {"lines", std::move(lines)}};
+  }
+  if (nutrient) {
+    Json figures = Json::object();
+    for (const auto& [name, value] : nutrient->figures) figures[name] = value;
+    forecast.json["view"] = Json{{"kind", *options.view},
+                                 {"lines", forecast.json["view"]["lines"]},
+                                 {"figures", std::move(figures)}};
   }
   // The nutrient table needs the Well-Days: after an overflow it is null too.
   if (session.Analysis.Filled) {
@@ -1667,6 +1694,13 @@ CLI::App* addForecastCommand(CLI::App& app, ForecastOptions& options) {
     views.emplace_back(name);
     analysisNames += (analysisNames.empty() ? "" : ", ") + std::string(name);
   }
+  for (const char* name : kNutrientViewNames) {
+    views.push_back(std::string(kNutrientViewPrefix) + name);
+  }
+  analysisNames +=
+      ", or a single-nutrient view: nutrient:sodium, nutrient:calcium, "
+      "nutrient:folic, nutrient:glycemic, nutrient:omega3, nutrient:lycopene, "
+      "nutrient:antioxidants, nutrient:weight or nutrient:cholesterol";
   command
       ->add_option("--view", options.view,
                    "Also print a benefit or disease view (heart, lung, breast, colon, prostate, "

@@ -42,7 +42,9 @@
 #include "shell/session.h"
 #include "shell/start_screen.h"
 #include "shell/tour_screen.h"
+#include "views/diet_cholesterol_view.h"
 #include "views/nutrient_sort_screen.h"
+#include "views/nutrient_views.h"
 
 namespace quorvel {
 
@@ -119,6 +121,15 @@ void registerScreens(Kit& kit) {
   kit.template add<DeficiencyScreen>("Formdietanalysis");
   kit.template add<NutrientAnalysisScreen>("FormNutrientAnalysis");
   kit.template add<DiseaseAnalysisScreen>("FormDiseaseAnalysis");
+  kit.template add<PotassiumSodiumViewScreen>("Formpotsod");
+  kit.template add<CalciumMagnesiumViewScreen>("Formcalcmagn");
+  kit.template add<FolicAcidViewScreen>("Formfolic");
+  kit.template add<GlycemicViewScreen>("Formglycemic");
+  kit.template add<Omega3ViewScreen>("formomega3");
+  kit.template add<LycopeneLuteinViewScreen>("formlycopene");
+  kit.template add<AntioxidantViewScreen>("FormAntioxidant");
+  kit.template add<DietWeightViewScreen>("Formdietweight");
+  kit.template add<DietCholesterolScreen>("Formcholesterol");
   kit.template add<HelpViewerScreen>("Form100text", [](P p) {
     return std::make_unique<HelpViewerScreen>(p.session, p.ui, p.forms.form(ScreenId::HelpViewer),
                                               p.forms.form(ScreenId::Exercise),

@@ -25,7 +25,9 @@
 #include "windows/entry/stress_window.h"
 #include "windows/results_window.h"
 #include "windows/shell_windows.h"
+#include "windows/views/diet_cholesterol_window.h"
 #include "windows/views/nutrient_sort_window.h"
+#include "windows/views/nutrient_view_windows.h"
 
 namespace quorvel::ui {
 

@@ -311,9 +311,8 @@ TEST_F(ShellScreensTest, RestartEntriesLeavesDemoMode) {
 }
 
 // The registry knows which screens this build has: the tour's page buttons to
-// the diet analyses show once those screens are in, and the deficiency
-// screen's nutrient buttons stay hidden while their views are missing, so no
-// button leads nowhere.
+// the diet analyses and the deficiency screen's nutrient buttons show once
+// their screens are in, so no button leads nowhere.
 TEST(ScreenRegistry, ButtonsToScreensThisBuildLacksAreHidden) {
   Session session;
   ui::ScriptedUi ui;
@@ -321,7 +320,7 @@ TEST(ScreenRegistry, ButtonsToScreensThisBuildLacksAreHidden) {
   Screens screens(session, ui, forms);
   EXPECT_TRUE(screens.available(ScreenId::HelpViewer));
   EXPECT_TRUE(screens.available(ScreenId::DiseaseAnalysis));
-  EXPECT_FALSE(screens.available(ScreenId::AntioxidantView));
+  EXPECT_TRUE(screens.available(ScreenId::AntioxidantView));
   for (const TourPageId page : {TourPageId::NutrientChanges, TourPageId::DiseaseChanges}) {
     screens.get<TourScreen>().trigger(page, true);
     EXPECT_EQ(forms.forms[ScreenId::Tour].text(tour_controls::kPageButton),
@@ -329,7 +328,7 @@ TEST(ScreenRegistry, ButtonsToScreensThisBuildLacksAreHidden) {
     EXPECT_TRUE(forms.forms[ScreenId::Tour].visible(tour_controls::kPageButton));
   }
   screens.open(ScreenId::Deficiency);
-  EXPECT_FALSE(forms.forms[ScreenId::Deficiency].visible(deficiency_controls::kAntioxidants));
+  EXPECT_TRUE(forms.forms[ScreenId::Deficiency].visible(deficiency_controls::kAntioxidants));
   // No diet entered: no summary of its foods to open.
   EXPECT_FALSE(forms.forms[ScreenId::Deficiency].visible(deficiency_controls::kDietSummary));
   session.Diet.DietLines.resize(1);
@@ -338,22 +337,17 @@ TEST(ScreenRegistry, ButtonsToScreensThisBuildLacksAreHidden) {
   EXPECT_TRUE(ui.messages.empty());
 }
 
-// Every screen id is registered once with a window of its own name, but for the
-// screens still to be built; each registered screen opens on the demo man
-// without a message and shows its own window.
+// Every screen id is registered once with a window of its own name; each
+// registered screen opens on the demo man without a message and shows its own
+// window.
 TEST_F(ShellScreensTest, EveryScreenIsRegisteredOnceAndOpens) {
-  const std::vector<ScreenId> notBuilt = {
-      ScreenId::AntioxidantView, ScreenId::CalciumMagnesiumView, ScreenId::DietCholesterolView,
-      ScreenId::FolicAcidView,   ScreenId::GlycemicView,         ScreenId::LycopeneLuteinView,
-      ScreenId::Omega3View,      ScreenId::PotassiumSodiumView,  ScreenId::DietWeightView};
+  // Every screen is built: each id has its screen.
   std::set<std::string> names;
   for (const auto& entry : screens.registered()) {
     EXPECT_TRUE(names.insert(entry.objectName).second) << entry.objectName;
   }
   for (int id = 0; id <= static_cast<int>(ScreenId::DietWeightView); ++id) {
-    const auto screen = static_cast<ScreenId>(id);
-    const bool expected = std::find(notBuilt.begin(), notBuilt.end(), screen) == notBuilt.end();
-    EXPECT_EQ(screens.available(screen), expected) << id;
+    EXPECT_TRUE(screens.available(static_cast<ScreenId>(id))) << id;
   }
   EXPECT_EQ(screens.registered().size(), names.size());
 

@@ -20,15 +20,6 @@ class DietAnalysisGuiTest : public QObject {
   Q_OBJECT
 
  private:
-  // With QUORVEL_SCREENSHOTS set to a folder, each window the road reaches is
-  // saved there as it looks (for reviewing the layout on a real display).
-  static void keepPicture(const char* windowName) {
-    const QString folder = qEnvironmentVariable("QUORVEL_SCREENSHOTS");
-    if (folder.isEmpty()) return;
-    QApplication::processEvents();
-    window(windowName)->grab().save(QDir(folder).filePath(QString(windowName) + ".png"));
-  }
-
   static bool anyContains(const QStringList& rows, const QString& text) {
     return std::any_of(rows.begin(), rows.end(),
                        [&](const QString& r) { return r.contains(text); });
@@ -41,13 +32,7 @@ class DietAnalysisGuiTest : public QObject {
     QTemporaryDir dir;
     QuietUi ui(dir.filePath("pdf"));
     const auto app = startApp(dir.filePath("data"), &ui);
-    clickVisible("Formquorvel3start", "cmdStartDemo");
-    clickVisible("formDemoEntry", "cmdContinue");
-    widget<QListWidget>("Form8NameFind3", "listNames")->setCurrentRow(0);
-    clickVisible("Form8NameFind3", "optComputeResults");
-    clickVisible("FormLifeDiet1", "optTypical");
-    clickVisible("FormLifeDiet2", "cmdEntriesDone");
-    clickVisible("FormLifeDiet3", "cmdCompute");
+    demoManResultsWithTheTypicalDiet();
     clickVisible("Formquorvel3calc", "cmdDietAnalysis");
     clickVisible("Formdietanalysis", "cmdDietSummary");
     QVERIFY(window("Formdietsummary")->isVisible());
@@ -75,13 +60,7 @@ class DietAnalysisGuiTest : public QObject {
     const auto app = startApp(dir.filePath("data"), &ui);
 
     // The demo man, the typical US diet, the first forecast.
-    clickVisible("Formquorvel3start", "cmdStartDemo");
-    clickVisible("formDemoEntry", "cmdContinue");
-    widget<QListWidget>("Form8NameFind3", "listNames")->setCurrentRow(0);
-    clickVisible("Form8NameFind3", "optComputeResults");
-    clickVisible("FormLifeDiet1", "optTypical");
-    clickVisible("FormLifeDiet2", "cmdEntriesDone");
-    clickVisible("FormLifeDiet3", "cmdCompute");
+    demoManResultsWithTheTypicalDiet();
     QVERIFY(window("Formquorvel3calc")->isVisible());
 
     // "Diet Analysis" before any change: the potential of the diet alone.

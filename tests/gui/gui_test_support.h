@@ -147,6 +147,28 @@ inline void clickVisible(const QString& windowName, const char* buttonName) {
   press(button, Aim::Middle);
 }
 
+// From the start screen: the demo, the average man, "Compute Results from
+// Data Entered ", the typical US diet as entered, computed unprorated: the
+// results screen.
+inline void demoManResultsWithTheTypicalDiet() {
+  clickVisible("Formquorvel3start", "cmdStartDemo");
+  clickVisible("formDemoEntry", "cmdContinue");
+  widget<QListWidget>("Form8NameFind3", "listNames")->setCurrentRow(0);
+  clickVisible("Form8NameFind3", "optComputeResults");
+  clickVisible("FormLifeDiet1", "optTypical");
+  clickVisible("FormLifeDiet2", "cmdEntriesDone");
+  clickVisible("FormLifeDiet3", "cmdCompute");
+}
+
+// With QUORVEL_SCREENSHOTS set to a folder, the window is saved there as it
+// looks (for reviewing a layout on a real display).
+inline void keepPicture(const QString& windowName) {
+  const QString folder = qEnvironmentVariable("QUORVEL_SCREENSHOTS");
+  if (folder.isEmpty()) return;
+  QApplication::processEvents();
+  window(windowName)->grab().save(QDir(folder).filePath(windowName + ".png"));
+}
+
 // The rows of a list, top to bottom; none when there is no such list.
 inline QStringList items(const QString& windowName, const char* listName) {
   QStringList rows;
