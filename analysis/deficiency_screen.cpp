@@ -10,6 +10,7 @@
 #include "analysis/text_columns.h"
 #include "records/number_picture.h"
 #include "records/vb_number.h"
+#include "shell/screen_steps.h"
 #include "ui/window_placement.h"
 
 namespace quorvel {
@@ -35,11 +36,6 @@ struct ShownRow {
   float healthfulValue = 0;
 };
 
-bool startsWith(std::string_view text, std::initializer_list<std::string_view> prefixes) {
-  return std::any_of(prefixes.begin(), prefixes.end(),
-                     [&](std::string_view p) { return text.substr(0, p.size()) == p; });
-}
-
 std::string wellDaysCell(double wellDays) {
   return rightAligned(wellDays < 10 ? " OK" : formatPicture(wellDays, "####"), 5);
 }
@@ -49,10 +45,11 @@ std::string dietValueCell(float value) {
 }
 
 std::string healthfulCell(const ShownRow& row) {
-  const bool alwaysDecimal = startsWith(row.name, {"Diet S", "Dietar", "Trans ", "Lutein", "Zinc"});
+  const bool alwaysDecimal =
+      startsWithAny(row.name, {"Diet S", "Dietar", "Trans ", "Lutein", "Zinc"});
   const char* picture = alwaysDecimal || row.healthfulValue < 20 ? "#0.0" : "####";
   std::string cell = rightAligned(formatPictureSingle(row.healthfulValue, picture), 5);
-  if (startsWith(row.name, {"Diet S", "Choles", "Sodium", "Trans ", "Glycem"})) cell += "-";
+  if (startsWithAny(row.name, {"Diet S", "Choles", "Sodium", "Trans ", "Glycem"})) cell += "-";
   return cell;
 }
 
@@ -207,41 +204,34 @@ void DeficiencyScreen::calc9() {
   form_.show();
 }
 
-void DeficiencyScreen::handOver(ScreenId next) {
-  session_.SavedWindowState = ui::windowStateCode(form_);
-  form_.hide();
-  navigator_.open(next);
-}
-
 void DeficiencyScreen::nutrientClicked(ScreenId view) {
-  handOver(view);
+  leaveScreen(session_, form_, navigator_, view);
 }
 
 void DeficiencyScreen::mainResultsClicked() {
   tour_.trigger(TourPageId::Results, false);
-  session_.ShowResultsAgain = true;
-  handOver(ScreenId::Results);
+  backToResults(session_, form_, navigator_);
 }
 
 void DeficiencyScreen::nutrientAnalysisClicked() {
   tour_.trigger(TourPageId::NutrientChanges, false);
-  handOver(ScreenId::NutrientAnalysis);
+  leaveScreen(session_, form_, navigator_, ScreenId::NutrientAnalysis);
 }
 
 void DeficiencyScreen::diseaseChangesClicked() {
   if (session_.DemoMode != 0) tour_.trigger(TourPageId::DiseaseChanges, true);
-  handOver(ScreenId::DiseaseAnalysis);
+  leaveScreen(session_, form_, navigator_, ScreenId::DiseaseAnalysis);
 }
 
 // Value a change: one food added to the diet as it stands.
 void DeficiencyScreen::dietEntryClicked() {
   tour_.trigger(TourPageId::FoodValued, false);
   session_.startValuingFood();
-  handOver(ScreenId::DietEntry);
+  leaveScreen(session_, form_, navigator_, ScreenId::DietEntry);
 }
 
 void DeficiencyScreen::dietSummaryClicked() {
-  handOver(ScreenId::DietSummary);
+  leaveScreen(session_, form_, navigator_, ScreenId::DietSummary);
 }
 
 }  // namespace quorvel

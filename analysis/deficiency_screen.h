@@ -104,8 +104,6 @@ class DeficiencyScreen : public Screen {
   void dietSummaryClicked();
 
  private:
-  void handOver(ScreenId next);
-
   Session& session_;
   ui::Ui& ui_;
   ui::FormView& form_;

@@ -83,8 +83,7 @@ void DietSummaryScreen::returnToAnalysisClicked() {
 }
 
 void DietSummaryScreen::returnToResultsClicked() {
-  session_.ShowResultsAgain = true;
-  leaveScreen(session_, form_, navigator_, ScreenId::Results);
+  backToResults(session_, form_, navigator_);
 }
 
 }  // namespace quorvel

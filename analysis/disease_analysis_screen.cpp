@@ -9,6 +9,7 @@
 #include "analysis/text_columns.h"
 #include "records/number_picture.h"
 #include "records/vb_number.h"
+#include "shell/screen_steps.h"
 #include "ui/window_placement.h"
 
 namespace quorvel {
@@ -154,20 +155,14 @@ void DiseaseAnalysisScreen::calc13() {
   form_.show();
 }
 
-void DiseaseAnalysisScreen::handOver(ScreenId next) {
-  session_.SavedWindowState = ui::windowStateCode(form_);
-  form_.hide();
-  navigator_.open(next);
-}
-
 void DiseaseAnalysisScreen::nutrientAnalysisClicked() {
   tour_.trigger(TourPageId::NutrientChanges, false);
-  handOver(ScreenId::NutrientAnalysis);
+  leaveScreen(session_, form_, navigator_, ScreenId::NutrientAnalysis);
 }
 
 void DiseaseAnalysisScreen::dietAnalysisClicked() {
   tour_.trigger(TourPageId::DietAnalysis, false);
-  handOver(ScreenId::Deficiency);
+  leaveScreen(session_, form_, navigator_, ScreenId::Deficiency);
 }
 
 }  // namespace quorvel

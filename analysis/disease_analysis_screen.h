@@ -63,8 +63,6 @@ class DiseaseAnalysisScreen : public Screen {
   void dietAnalysisClicked();      // "Return to Diet Analysis"
 
  private:
-  void handOver(ScreenId next);
-
   Session& session_;
   ui::Ui& ui_;
   ui::FormView& form_;

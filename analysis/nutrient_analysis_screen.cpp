@@ -14,6 +14,7 @@
 #include "diet/food_values_screen.h"
 #include "records/number_picture.h"
 #include "records/vb_number.h"
+#include "shell/screen_steps.h"
 #include "ui/window_placement.h"
 
 namespace quorvel {
@@ -34,11 +35,6 @@ struct Row {
   std::string name;
   std::array<float, 6> column{};  // 1..5 as in NutrientResults
 };
-
-bool startsWith(std::string_view text, std::initializer_list<std::string_view> prefixes) {
-  return std::any_of(prefixes.begin(), prefixes.end(),
-                     [&](std::string_view p) { return text.substr(0, p.size()) == p; });
-}
 
 std::string valueCell(float value) {
   return rightAligned(formatPictureSingle(value, value < 20 ? "0.0" : "####"), 5);
@@ -117,16 +113,16 @@ std::optional<std::string> rowLine(const Row& row, bool supplements) {
   const double d = row.column[5] - row.column[3];
   if (std::fabs(change) < 0.5) return std::nullopt;
   bool gain = change > 0;
-  if (startsWith(row.name, {"Antiox"})) {
+  if (startsWithAny(row.name, {"Antiox"})) {
     change = std::min(change, 30 * d);
     gain = change >= 0;
   } else if (change > 0 && d < 0 &&
-             startsWith(row.name, {"Diet O", "Folic ", "Lycope", "Calciu", "Lutein", "Magnes",
-                                   "Potass", "Dietar"})) {
+             startsWithAny(row.name, {"Diet O", "Folic ", "Lycope", "Calciu", "Lutein", "Magnes",
+                                      "Potass", "Dietar"})) {
     change = -change;  // more is better, and the change gave less
     gain = false;
   } else if (change > 0 && d > 0 &&
-             startsWith(row.name, {"Glycem", "Diet S", "Choles", "Sodium", "Trans "})) {
+             startsWithAny(row.name, {"Glycem", "Diet S", "Choles", "Sodium", "Trans "})) {
     change = -change;  // less is better, and the change gave more
     gain = false;
   }
@@ -145,8 +141,8 @@ std::optional<std::string> rowLine(const Row& row, bool supplements) {
   }
   line += valueCell(row.column[3]) + blanks(6) + valueCell(row.column[5]) +
           blanks(supplements ? 5 : 7) + valueCell(row.column[4]);
-  if (startsWith(row.name, {"Glycem", "Diet S", "Sodium", "Trans "})) line += "-";
-  if (startsWith(row.name, {"Choles"})) line += " ";
+  if (startsWithAny(row.name, {"Glycem", "Diet S", "Sodium", "Trans "})) line += "-";
+  if (startsWithAny(row.name, {"Choles"})) line += " ";
   return line;
 }
 
@@ -257,26 +253,19 @@ void NutrientAnalysisScreen::calc10() {
   form_.show();
 }
 
-void NutrientAnalysisScreen::handOver(ScreenId next) {
-  session_.SavedWindowState = ui::windowStateCode(form_);
-  form_.hide();
-  navigator_.open(next);
-}
-
 void NutrientAnalysisScreen::dietAnalysisClicked() {
   tour_.trigger(TourPageId::DietAnalysis, false);
-  handOver(ScreenId::Deficiency);
+  leaveScreen(session_, form_, navigator_, ScreenId::Deficiency);
 }
 
 void NutrientAnalysisScreen::diseasesClicked() {
   tour_.trigger(TourPageId::DiseaseChanges, false);
-  handOver(ScreenId::DiseaseAnalysis);
+  leaveScreen(session_, form_, navigator_, ScreenId::DiseaseAnalysis);
 }
 
 void NutrientAnalysisScreen::mainResultsClicked() {
   tour_.trigger(TourPageId::Results, false);
-  session_.ShowResultsAgain = true;
-  handOver(ScreenId::Results);
+  backToResults(session_, form_, navigator_);
 }
 
 // The food valued, shown over this screen in the food-values screen.

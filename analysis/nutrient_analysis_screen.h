@@ -61,8 +61,6 @@ class NutrientAnalysisScreen : public Screen {
   void foodValuedClicked();  // "Nutrients of Food Valued"
 
  private:
-  void handOver(ScreenId next);
-
   Session& session_;
   ui::Ui& ui_;
   ui::FormView& form_;

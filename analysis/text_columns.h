@@ -2,7 +2,9 @@
 // and numbers set right in a cell.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -23,6 +25,12 @@ inline std::string rightAligned(std::string_view text, std::size_t width) {
 
 inline std::string blanks(std::size_t count) {
   return std::string(count, ' ');
+}
+
+// True when `text` begins with one of `prefixes` (the rows' names pick their rules so).
+inline bool startsWithAny(std::string_view text, std::initializer_list<std::string_view> prefixes) {
+  return std::any_of(prefixes.begin(), prefixes.end(),
+                     [&](std::string_view p) { return text.substr(0, p.size()) == p; });
 }
 
 }  // namespace quorvel

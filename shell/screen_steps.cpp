@@ -10,6 +10,11 @@ void leaveScreen(Session& session, ui::FormView& form, Navigator& navigator, Scr
   navigator.open(next);
 }
 
+void backToResults(Session& session, ui::FormView& form, Navigator& navigator) {
+  session.ShowResultsAgain = true;
+  leaveScreen(session, form, navigator, ScreenId::Results);
+}
+
 bool reportIfFailed(ui::Ui& ui, const Status& status) {
   if (!status.ok() && !status.message().empty()) ui.message(status.message(), kMessageTitle);
   return !status.ok();

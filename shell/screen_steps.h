@@ -14,6 +14,9 @@ namespace quorvel {
 // (normal, minimized, maximized) is kept so the next window opens the same way.
 void leaveScreen(Session& session, ui::FormView& form, Navigator& navigator, ScreenId next);
 
+// Back to the results on display, shown again as they stand (no new forecast).
+void backToResults(Session& session, ui::FormView& form, Navigator& navigator);
+
 // Shows a failed status's message (when it has one); true when it failed.
 bool reportIfFailed(ui::Ui& ui, const Status& status);
 
