@@ -34,7 +34,7 @@ std::vector<std::string> MealScreenBase::printLines() const {
 }
 
 void MealScreenBase::printClicked() {
-  if (ui_.askYesNo(m::kPrinterQuestion, m::kPrinterTitle)) {
+  if (ui_.askYesNo(m::kPrinterQuestion, m::kPrinterTitle, ui::Preset::Yes)) {
     ui_.print(ui::PrintJob{texts_.printTitle, printLines(), kGuidancePrintPoints, 1});
   }
   form_.show();

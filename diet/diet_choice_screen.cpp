@@ -137,7 +137,8 @@ void DietChoiceScreen::startClicked(DietKind kind) {
     return;
   }
   startedKind_ = kind;
-  if (!hasPreviousDiet(session_.Diet, kind) || !ui_.askYesNo(kPreviousQuestion, kPreviousTitle)) {
+  if (!hasPreviousDiet(session_.Diet, kind) ||
+      !ui_.askYesNo(kPreviousQuestion, kPreviousTitle, ui::Preset::Yes)) {
     handOver(ScreenId::DietEntry);
     return;
   }

@@ -463,7 +463,7 @@ void DietEntryScreen::entriesDoneClicked() {
     return;
   }
   if (!demo && session_.AverageCalories * 0.3 > diet.DietCalories &&
-      ui_.askYesNo(kTooFewCaloriesQuestion, kMessageTitle)) {
+      ui_.askYesNo(kTooFewCaloriesQuestion, kMessageTitle, ui::Preset::Yes)) {
     return;
   }
   if (!diet.ValuingSingleFood && session_.DietCompareMode == DietCompare::None)

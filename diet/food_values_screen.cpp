@@ -312,7 +312,7 @@ void FoodValuesScreen::saveClicked() {
     ui_.message(kDemoRefusal, kMessageTitle);
     return;
   }
-  if (!ui_.askYesNo(changeWarning(session_), kMessageTitle)) return;
+  if (!ui_.askYesNo(changeWarning(session_), kMessageTitle, ui::Preset::No)) return;
   DietState& diet = session_.Diet;
   FoodRecord food = diet.SelectedFood;
   const c::FoodValueBox& name = c::kFoodValueBoxes[c::kNameBox];

@@ -442,7 +442,7 @@ Status saveDiet(Session& session) {
 bool saveDietNow(Session& session, ui::Ui& ui) {
   DietState& diet = session.Diet;
   if (diet.ViewedSavedDiet && static_cast<int>(diet.DietLines.size()) != diet.LoadedLineCount) {
-    if (!ui.askYesNo(kRevisionQuestion, "")) return false;
+    if (!ui.askYesNo(kRevisionQuestion, "", ui::Preset::Yes)) return false;
     diet.DietSaved = false;  // saveDiet gives the revision the next free number
   } else if (diet.DietSaved) {
     ui.message(kAlreadySaved, kMessageTitle);
@@ -458,7 +458,7 @@ bool saveDietNow(Session& session, ui::Ui& ui) {
 
 bool eraseDietFile(Session& session, ui::Ui& ui) {
   if (!ui.askYesNo("ARE YOU SURE YOU WISH TO ERASE PREVIOUS DIETS and START A NEW FILE?",
-                   "CAUTION! BE SURE ABOUT THIS")) {
+                   "CAUTION! BE SURE ABOUT THIS", ui::Preset::No)) {
     return false;
   }
   DietState& diet = session.Diet;

@@ -205,7 +205,7 @@ void WeightRecordScreen::addClicked() {
 }
 
 void WeightRecordScreen::printClicked() {
-  if (!ui_.askYesNo(m::kPrinterQuestion, m::kPrinterTitle)) return;
+  if (!ui_.askYesNo(m::kPrinterQuestion, m::kPrinterTitle, ui::Preset::Yes)) return;
   const std::string name = cp1252ToUtf8(userListName(session_.CurrentUser));
   ui_.print(
       ui::PrintJob{"Quorvel Weight Record", weightPrintLines(name, entries_), kPrintFontPoints, 1});

@@ -334,7 +334,7 @@ void ExerciseScreen::continueClicked() {
     return;
   }
   // A first pass through the entry chain: the forecast can already be computed.
-  const bool moreEntries = ui_.askYesNo(kMinimumEntryQuestion, kMessageTitle);
+  const bool moreEntries = ui_.askYesNo(kMinimumEntryQuestion, kMessageTitle, ui::Preset::Yes);
   handOver(moreEntries ? ScreenId::Disease : ScreenId::UserSelection);
 }
 

@@ -170,6 +170,9 @@ void ResultsScreen::showButtons() {
   for (const char* button : kViewButtons) form_.setVisible(button, mainView);
   form_.setVisible(c::kBreastCancer, mainView && female);
   for (const char* button : kDietButtons) form_.setVisible(button, mainView);
+  // In the all-causes view the button sorts once; after that it would leave the
+  // results, so it stays hidden there: "To Main Results" is the way back.
+  form_.setVisible(c::kReturn, mainView || sortButtonArmed_);
   // "Diet Analysis" opens the deficiency screen: hidden while the registry lacks it.
   form_.setVisible(c::kDietAnalysis, mainView && navigator_.available(dietAnalysisScreen()));
 }

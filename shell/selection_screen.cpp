@@ -170,8 +170,8 @@ void SelectionScreen::deleteUser() {
     return;
   }
   session_.UserFileNumber = session_.CurrentUserNumber;
-  const bool yes =
-      ui_.askYesNo("Are you sure you wish to delete " + chosenListText_, kMessageTitle);
+  const bool yes = ui_.askYesNo("Are you sure you wish to delete " + chosenListText_, kMessageTitle,
+                                ui::Preset::No);
   if (!yes || session_.DemoMode) return;
   reportIfFailed(ui_, deleteCurrentUser(session_));
   startPersonAfresh(session_);  // the numbers after the deleted user now name other people

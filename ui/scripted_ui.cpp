@@ -6,8 +6,9 @@ void ScriptedUi::message(std::string_view text, std::string_view title) {
   messages.push_back({std::string(text), std::string(title)});
 }
 
-bool ScriptedUi::askYesNo(std::string_view text, std::string_view title) {
+bool ScriptedUi::askYesNo(std::string_view text, std::string_view title, Preset preset) {
   questions.push_back({std::string(text), std::string(title)});
+  presets.push_back(preset);
   if (answers.empty()) return false;
   const bool answer = answers.front();
   answers.pop_front();

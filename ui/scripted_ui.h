@@ -23,13 +23,14 @@ class ScriptedUi : public Ui {
 
   std::vector<Shown> messages;                  // every message box, in order
   std::vector<Shown> questions;                 // every Yes/No question, in order
+  std::vector<Preset> presets;                  // the preset answer of each question
   std::deque<bool> answers;                     // answers to the next questions; No when empty
   std::deque<std::optional<int>> printAnswers;  // print dialog answers; cancel when empty
   std::vector<PrintJob> printed;
   Size screen{1600, 1000};
 
   void message(std::string_view text, std::string_view title) override;
-  bool askYesNo(std::string_view text, std::string_view title) override;
+  bool askYesNo(std::string_view text, std::string_view title, Preset preset) override;
   std::optional<int> askPrintCopies() override;
   bool print(const PrintJob& job) override;
   Size screenSize() const override { return screen; }

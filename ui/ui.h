@@ -36,6 +36,11 @@ struct PrintJob {
   std::vector<int> linePoints = {};
 };
 
+// The answer a Yes/No question takes when the person just presses Enter: Yes
+// for a question that goes on with what the person is doing, No for one that
+// deletes or overwrites something.
+enum class Preset : unsigned char { Yes, No };
+
 class Ui {
  public:
   virtual ~Ui() = default;
@@ -43,7 +48,7 @@ class Ui {
   // A message box with an OK button.
   virtual void message(std::string_view text, std::string_view title) = 0;
   // A Yes/No question; true for Yes.
-  virtual bool askYesNo(std::string_view text, std::string_view title) = 0;
+  virtual bool askYesNo(std::string_view text, std::string_view title, Preset preset) = 0;
   // The print dialog: the number of copies, or nothing when cancelled.
   virtual std::optional<int> askPrintCopies() = 0;
   // Prints the job as one document of job.copies copies (a PDF file when no

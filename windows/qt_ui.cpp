@@ -73,10 +73,10 @@ void QtUi::message(std::string_view text, std::string_view title) {
   QMessageBox::information(activeWindow(), toQt(title), toQt(text), QMessageBox::Ok);
 }
 
-bool QtUi::askYesNo(std::string_view text, std::string_view title) {
-  return QMessageBox::question(activeWindow(), toQt(title), toQt(text),
-                               QMessageBox::Yes | QMessageBox::No,
-                               QMessageBox::No) == QMessageBox::Yes;
+bool QtUi::askYesNo(std::string_view text, std::string_view title, Preset preset) {
+  return QMessageBox::question(
+             activeWindow(), toQt(title), toQt(text), QMessageBox::Yes | QMessageBox::No,
+             preset == Preset::Yes ? QMessageBox::Yes : QMessageBox::No) == QMessageBox::Yes;
 }
 
 std::optional<int> QtUi::askPrintCopies() {

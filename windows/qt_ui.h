@@ -14,7 +14,7 @@ class QtUi : public Ui {
   explicit QtUi(QString pdfFolder) : pdfFolder_(std::move(pdfFolder)) {}
 
   void message(std::string_view text, std::string_view title) override;
-  bool askYesNo(std::string_view text, std::string_view title) override;
+  bool askYesNo(std::string_view text, std::string_view title, Preset preset) override;
   std::optional<int> askPrintCopies() override;
   bool print(const PrintJob& job) override;
   Size screenSize() const override;

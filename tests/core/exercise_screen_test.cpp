@@ -312,6 +312,7 @@ TEST_F(ExerciseScreenTest, FirstPassOffersToReturnToSelection) {
     screen.continueClicked();
     ASSERT_EQ(ui.questions.size(), 1u);
     EXPECT_EQ(ui.questions[0].text, kQuestion);
+    EXPECT_EQ(ui.presets[0], ui::Preset::Yes);  // Enter goes on with the entries
     EXPECT_EQ(navigator.opened, std::vector<ScreenId>{c.next});
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(session.SavedWindowState, 2);

@@ -253,10 +253,15 @@ TEST_F(ResultsScreenTest, AllCausesViewSortsByDiseaseThenByDeath) {
   EXPECT_EQ(screen.sortMode(), ResultsSort::ByDeath);
   EXPECT_EQ(firstRowName(), session.DiseaseNames[sortedCauses(e, ResultsSort::ByDeath)[1]]);
   EXPECT_EQ(form.text(c::kReturn), "Return to Start Menu");
+  // A second click in the same place must not leave the results by surprise:
+  // the button is away until the main view, "To Main Results" leads back.
+  EXPECT_FALSE(form.visible(c::kReturn));
+  EXPECT_TRUE(form.visible(c::kListAll));
 
   screen.listAllClicked();
   EXPECT_EQ(list().size(), 7u);
   EXPECT_EQ(form.text(c::kReturn), "Return to Start");
+  EXPECT_TRUE(form.visible(c::kReturn));
   EXPECT_EQ(form.text(c::kHelpInfo), "Information");
   EXPECT_TRUE(form.visible(c::kWeightSmoking));
   for (const char* button : kHiddenButtons) EXPECT_FALSE(form.visible(button)) << button;

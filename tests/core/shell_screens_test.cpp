@@ -202,6 +202,7 @@ TEST_F(ShellScreensTest, DeleteAsksByNameAndNeedsAChoice) {
   ui.answers = {false};
   screens.get<SelectionScreen>().deleteUser();
   EXPECT_EQ(ui.questions.back().text, "Are you sure you wish to delete Bob Two");
+  EXPECT_EQ(ui.presets.back(), ui::Preset::No);  // Enter deletes nobody
   EXPECT_EQ(listed().size(), 2u);
 
   ui.answers = {true};

@@ -536,6 +536,7 @@ TEST_F(StoredDiets, EraseAsksAndNeverTouchesTheDemoDiets) {
   EXPECT_EQ(ui.questions[0].text,
             "ARE YOU SURE YOU WISH TO ERASE PREVIOUS DIETS and START A NEW FILE?");
   EXPECT_EQ(ui.questions[0].title, "CAUTION! BE SURE ABOUT THIS");
+  EXPECT_EQ(ui.presets[0], ui::Preset::No);  // Enter erases nothing
   EXPECT_EQ(userFile().size(), 1u);
 
   session.DemoMode = 1;

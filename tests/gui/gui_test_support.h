@@ -42,7 +42,7 @@ class QuietUi : public ui::QtUi {
   void message(std::string_view text, std::string_view) override {
     messages << QString::fromStdString(std::string(text));
   }
-  bool askYesNo(std::string_view text, std::string_view) override {
+  bool askYesNo(std::string_view text, std::string_view, ui::Preset) override {
     questions << QString::fromStdString(std::string(text));
     return answer_;
   }
