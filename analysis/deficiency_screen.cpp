@@ -164,7 +164,7 @@ std::vector<std::string> deficiencyLines(Session& s) {
 
 DeficiencyScreen::DeficiencyScreen(Session& session, ui::Ui& ui, ui::FormView& form,
                                    Navigator& navigator, TourScreen& tour)
-    : session_(session), ui_(ui), form_(form), navigator_(navigator), tour_(tour) {
+    : AnalysisScreen(session, ui, form, navigator, tour) {
   form_.setTitle(kDeficiencyTitle);
   form_.setText(c::kNote, kDeficiencyNote);
   for (const c::NutrientButton& button : c::kNutrientButtons) {

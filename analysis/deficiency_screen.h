@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/screen.h"
+#include "analysis/analysis_screen.h"
 #include "shell/session.h"
 #include "shell/tour_screen.h"
 #include "ui/form_view.h"
@@ -86,7 +86,7 @@ DeficiencyView deficiencyView(const Session& session);
 // The list lines alone (the command line's --view deficiencies).
 std::vector<std::string> deficiencyLines(Session& session);
 
-class DeficiencyScreen : public Screen {
+class DeficiencyScreen : public AnalysisScreen {
  public:
   static constexpr ScreenId kId = ScreenId::Deficiency;
 
@@ -102,13 +102,6 @@ class DeficiencyScreen : public Screen {
   void diseaseChangesClicked();
   void dietEntryClicked();
   void dietSummaryClicked();
-
- private:
-  Session& session_;
-  ui::Ui& ui_;
-  ui::FormView& form_;
-  Navigator& navigator_;
-  TourScreen& tour_;
 };
 
 }  // namespace quorvel

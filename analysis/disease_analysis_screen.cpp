@@ -142,7 +142,7 @@ std::vector<std::string> diseaseAnalysisLines(Session& s) {
 
 DiseaseAnalysisScreen::DiseaseAnalysisScreen(Session& session, ui::Ui& ui, ui::FormView& form,
                                              Navigator& navigator, TourScreen& tour)
-    : session_(session), ui_(ui), form_(form), navigator_(navigator), tour_(tour) {
+    : AnalysisScreen(session, ui, form, navigator, tour) {
   form_.setTitle(kDiseaseAnalysisTitle);
   form_.setText(c::kNutrientAnalysis, "See Nutrient Analysis");
   form_.setText(c::kDietAnalysis, "Return to Diet Analysis");

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis_screen.h"
 #include "engine/cause_arrays.h"
-#include "shell/screen.h"
 #include "shell/session.h"
 #include "shell/tour_screen.h"
 #include "ui/form_view.h"
@@ -49,7 +49,7 @@ DiseaseAnalysisView diseaseAnalysisView(const Session& session);
 // The list lines alone (the command line's --view disease-analysis).
 std::vector<std::string> diseaseAnalysisLines(Session& session);
 
-class DiseaseAnalysisScreen : public Screen {
+class DiseaseAnalysisScreen : public AnalysisScreen {
  public:
   static constexpr ScreenId kId = ScreenId::DiseaseAnalysis;
 
@@ -61,13 +61,6 @@ class DiseaseAnalysisScreen : public Screen {
 
   void nutrientAnalysisClicked();  // "See Nutrient Analysis"
   void dietAnalysisClicked();      // "Return to Diet Analysis"
-
- private:
-  Session& session_;
-  ui::Ui& ui_;
-  ui::FormView& form_;
-  Navigator& navigator_;
-  TourScreen& tour_;
 };
 
 }  // namespace quorvel

@@ -233,7 +233,7 @@ std::vector<std::string> nutrientAnalysisLines(Session& s) {
 
 NutrientAnalysisScreen::NutrientAnalysisScreen(Session& session, ui::Ui& ui, ui::FormView& form,
                                                Navigator& navigator, TourScreen& tour)
-    : session_(session), ui_(ui), form_(form), navigator_(navigator), tour_(tour) {
+    : AnalysisScreen(session, ui, form, navigator, tour) {
   form_.setTitle("NUTRIENT ANALYSIS of a DIET CHANGE");
   form_.setText(c::kNote, kNutrientAnalysisNote);
   form_.setText(c::kDietAnalysis, "Diet Analysis");

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis_screen.h"
 #include "analysis/diet_analysis_state.h"
-#include "shell/screen.h"
 #include "shell/session.h"
 #include "shell/tour_screen.h"
 #include "ui/form_view.h"
@@ -45,7 +45,7 @@ NutrientAnalysisView nutrientAnalysisView(const Session& session);
 // The list lines alone (the command line's --view nutrient-analysis).
 std::vector<std::string> nutrientAnalysisLines(Session& session);
 
-class NutrientAnalysisScreen : public Screen {
+class NutrientAnalysisScreen : public AnalysisScreen {
  public:
   static constexpr ScreenId kId = ScreenId::NutrientAnalysis;
 
@@ -59,13 +59,6 @@ class NutrientAnalysisScreen : public Screen {
   void diseasesClicked();
   void mainResultsClicked();
   void foodValuedClicked();  // "Nutrients of Food Valued"
-
- private:
-  Session& session_;
-  ui::Ui& ui_;
-  ui::FormView& form_;
-  Navigator& navigator_;
-  TourScreen& tour_;
 };
 
 }  // namespace quorvel

@@ -25,34 +25,7 @@ constexpr int kPlain = 10;
 
 class DietCheckScreenTest : public ::testing::Test {
  protected:
-  DietCheckScreenTest() {
-    session.DataFolder = folder.path();
-    session.CurrentUserNumber = 1;
-    session.UserFileNumber = 1;
-    session.CurrentUser = makeUser(1, "Ann", "Baker");
-    session.CurrentUser.weightLb = 150;
-    session.BasalCalories = 1830;  // with the man's 170: an average of 2000
-    testing::writeUserFile(folder.path(), {session.CurrentUser});
-
-    FoodLibrary& food = session.Food;
-    food.FoodCount = kMinimumFoodCount;
-    food.FoodTable.assign(kMinimumFoodCount + 1, FoodRecord{});
-    FoodRecord& plain = food.FoodTable[kPlain];
-    plain.calories = 500;
-    plain.totalFatG = 20;
-    plain.vitaminCMg = 50;
-    plain.sodiumMg = 700;
-    session.Diet.DailyDietNumber = 1;
-    DietLine line;
-    line.lineName.assign("PLAIN FOOD");
-    line.foodNumber = kPlain;
-    line.portions = 2;
-    line.meal = kLunch;
-    line.dailyDietNo = 1;
-    session.Diet.DietLines = {line};
-    session.Diet.LinePortions = {2};
-    session.Diet.DietCalories = 1000;
-  }
+  DietCheckScreenTest() { testing::setUpPlainDiet(session, folder.path(), kPlain); }
 
   void type(std::size_t box, const std::string& text) {
     form.setText(c::kSupplementBoxes[box].box, text);

@@ -301,33 +301,8 @@ TEST(MealGuidanceTest, PrintedLinesKeepEveryWordWithinTheWidth) {
 class MealChainTest : public ::testing::Test {
  protected:
   MealChainTest() {
-    session.DataFolder = folder.path();
+    testing::setUpPlainDiet(session, folder.path(), kPlain);
     session.ShippedFolder = folder.path();
-    session.CurrentUserNumber = 1;
-    session.UserFileNumber = 1;
-    session.CurrentUser = testing::makeUser(1, "Ann", "Baker");
-    session.CurrentUser.weightLb = 150;
-    session.BasalCalories = 1830;  // with the man's 170: an average of 2000
-    testing::writeUserFile(folder.path(), {session.CurrentUser});
-
-    FoodLibrary& food = session.Food;
-    food.FoodCount = kMinimumFoodCount;
-    food.FoodTable.assign(kMinimumFoodCount + 1, FoodRecord{});
-    FoodRecord& plain = food.FoodTable[kPlain];
-    plain.calories = 500;
-    plain.totalFatG = 20;
-    plain.vitaminCMg = 50;
-    plain.sodiumMg = 700;
-    session.Diet.DailyDietNumber = 1;
-    DietLine line;
-    line.lineName.assign("PLAIN FOOD");
-    line.foodNumber = kPlain;
-    line.portions = 2;
-    line.meal = kLunch;
-    line.dailyDietNo = 1;
-    session.Diet.DietLines = {line};
-    session.Diet.LinePortions = {2};
-    session.Diet.DietCalories = 1000;
   }
 
   static constexpr int kPlain = 10;

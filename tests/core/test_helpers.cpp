@@ -80,6 +80,35 @@ void writeUserFile(const fs::path& folder, const std::vector<UserRecord>& users)
   ASSERT_TRUE(status.ok()) << status.message();
 }
 
+void setUpPlainDiet(Session& session, const fs::path& folder, int plain) {
+  session.DataFolder = folder;
+  session.CurrentUserNumber = 1;
+  session.UserFileNumber = 1;
+  session.CurrentUser = makeUser(1, "Ann", "Baker");
+  session.CurrentUser.weightLb = 150;
+  session.BasalCalories = 1830;  // with the man's 170: an average of 2000
+  writeUserFile(folder, {session.CurrentUser});
+
+  FoodLibrary& food = session.Food;
+  food.FoodCount = kMinimumFoodCount;
+  food.FoodTable.assign(kMinimumFoodCount + 1, FoodRecord{});
+  FoodRecord& record = food.FoodTable[static_cast<std::size_t>(plain)];
+  record.calories = 500;
+  record.totalFatG = 20;
+  record.vitaminCMg = 50;
+  record.sodiumMg = 700;
+  session.Diet.DailyDietNumber = 1;
+  DietLine line;
+  line.lineName.assign("PLAIN FOOD");
+  line.foodNumber = static_cast<int16_t>(plain);
+  line.portions = 2;
+  line.meal = kLunch;
+  line.dailyDietNo = 1;
+  session.Diet.DietLines = {line};
+  session.Diet.LinePortions = {2};
+  session.Diet.DietCalories = 1000;
+}
+
 std::vector<UserRecord> readUserFile(const fs::path& folder) {
   const RecordFile file(resolveDataFile(folder, kLifeUserFile), kUserRecordSize);
   std::vector<RecordBytes> raw;

@@ -49,6 +49,12 @@ ForecastOutcome calclife(Session& session, Engine& engine, const ForecastDiet& d
 
 // Writes the users as the whole user file of `folder`.
 void writeUserFile(const std::filesystem::path& folder, const std::vector<UserRecord>& users);
+
+// The check screen's small person in `folder`: Ann Baker, 150 lb, an average
+// of 2000 calories, saved as user 1, with a daily diet of one line: two
+// portions at lunch of food `plain` (500 calories, 20 g fat, 50 mg vitamin C,
+// 700 mg sodium), 1000 calories a day.
+void setUpPlainDiet(Session& session, const std::filesystem::path& folder, int plain);
 std::vector<UserRecord> readUserFile(const std::filesystem::path& folder);
 
 void writeTextFile(const std::filesystem::path& path, const std::string& content);
