@@ -343,8 +343,9 @@ struct ForecastRequest {
 struct Reporter {
   std::ostream& err;
   std::string who;
+  std::string program = "quorvel-cli";
   void say(const std::string& message) const {
-    err << "quorvel-cli: " << (who.empty() ? "" : who + ": ") << message << '\n';
+    err << program << ": " << (who.empty() ? "" : who + ": ") << message << '\n';
   }
 };
 
@@ -1837,6 +1838,38 @@ void addCommonOptions(CLI::App& command, Options& options) {
 }
 
 }  // namespace
+
+int forecastOnePerson(const OnePerson& who, const std::string& programPath, std::ostream& err,
+                      Session& session, bool& complete) {
+  ForecastOptions options;
+  options.dataDir = who.dataDir;
+  options.demoAge = who.demoAge;
+  options.ageAhead = who.ageAhead;
+  options.diet = who.diet;
+  const Reporter reporter{err, {}, "quorvel"};
+  try {
+    Person person;
+    if (who.demo) {
+      const std::vector<Person> demo = demoPeople(*who.demo);
+      if (demo.size() != 1) throw CliError{"--demo: expected man or woman"};
+      person = demo.front();
+    } else {
+      if (who.user < 1) throw CliError{"give --user N or --demo man|woman"};
+      person = listedPerson(Person::Kind::User, who.user);
+    }
+    session = openSession(Options{options.dataDir, who.demo.has_value(), 0}, programPath);
+    startAsNewChoice(session);
+    if (!openPerson(session, person, ForecastRequest{}, options, reporter)) return 1;
+    const std::optional<PersonForecast> forecast =
+        forecastPerson(session, options, reporter, nullptr);
+    if (!forecast) return 1;
+    complete = forecast->end == ForecastEnd::Complete;
+    return 0;
+  } catch (const CliError& e) {
+    reporter.say(e.message);
+  }
+  return 1;
+}
 
 int runCli(const std::vector<std::string>& args, const std::string& programPath, std::ostream& out,
            std::ostream& err) {

@@ -21,8 +21,8 @@ namespace {
 
 constexpr const char* kPickWaitingMessage =
     "Press OK to enter the food picked, or Cancel to put it back and search on.";
-constexpr const char* kPortionsMessage = "Enter portions above 0 and at most 100";
-constexpr const char* kTimesMessage = "Enter times a week above 0 and at most 70";
+constexpr const char* kPortionsMessage = DietEntryScreen::kPortionsError;
+constexpr const char* kTimesMessage = DietEntryScreen::kTimesError;
 constexpr double kMostPortions = 100;   // of one food in one entry
 constexpr double kMostTimesAWeek = 70;  // ten a day
 

@@ -85,6 +85,9 @@ std::string dietEntryTitle(const DietState& diet, const UserRecord& user);
 class DietEntryScreen : public Screen {
  public:
   static constexpr ScreenId kId = ScreenId::DietEntry;
+  // The messages of typed entries the screen cannot take: out of range, or no number.
+  static constexpr const char* kPortionsError = "Enter portions above 0 and at most 100";
+  static constexpr const char* kTimesError = "Enter times a week above 0 and at most 70";
 
   DietEntryScreen(Session& session, ui::Ui& ui, ui::FormView& form, Navigator& navigator,
                   TourScreen& tour);

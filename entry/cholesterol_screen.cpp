@@ -21,14 +21,14 @@ constexpr const char* kCorrectionTitle = "Modify any or all Values Below";
 constexpr const char* kEnterCaption = "OK to Enter";
 constexpr const char* kReviseCaption = "OK to Revise";
 
-constexpr const char* kTotalMessage = "You must enter correct value for Total Cholesterol";
+constexpr const char* kTotalMessage = CholesterolScreen::kUntreatedError;
 constexpr const char* kLdlMessage = "You must enter correct value for LDL Cholesterol";
 constexpr const char* kHdlMessage = "You must enter correct value for HDL Cholesterol";
 constexpr const char* kTriglyceridesMessage = "You must enter correct value for Triglycerides";
 constexpr const char* kDateMessage = "You did not check Correct to Correct, or did not enter date";
 constexpr const char* kNoRowToCorrect = "ERROR: You must highlight an item to correct it";
 constexpr const char* kNoRowToDelete = "ERROR: You Must Highlight an Item to Delete It";
-constexpr const char* kAgeTooHigh = "ERROR:  Age entered is older than present age";
+constexpr const char* kAgeTooHigh = CholesterolScreen::kMedicationAgeError;
 constexpr const char* kCorrectionPending =
     "You Must 'Press OK to Enter' after entering a Correction";
 constexpr const char* kDamagedMessage =

@@ -61,6 +61,9 @@ std::string cholesterolListRow(const CholesterolEntry& entry);
 class CholesterolScreen : public Screen {
  public:
   static constexpr ScreenId kId = ScreenId::Cholesterol;
+  // The messages of typed entries the screen cannot take: out of range, or no number.
+  static constexpr const char* kUntreatedError = "You must enter correct value for Total Cholesterol";
+  static constexpr const char* kMedicationAgeError = "ERROR:  Age entered is older than present age";
 
   CholesterolScreen(Session& session, ui::Ui& ui, ui::FormView& form, Navigator& navigator);
 

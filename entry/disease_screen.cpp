@@ -1,7 +1,5 @@
 #include "entry/disease_screen.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "entry/typed_entry.h"
@@ -17,9 +15,7 @@ namespace c = disease_controls;
 namespace {
 
 constexpr const char* kTitle = "MAJOR DISEASE of USER and FAMILY HISTORY of DISEASE";
-constexpr const char* kEntryError = "Entry Error noted.  Please Check and Re-Enter";
-constexpr const char* kSiblingAgeError =
-    "ERROR: Enter the AGE at which disease was suffered, 15 or higher";
+constexpr const char* kEntryError = DiseaseScreen::kEntryError;
 
 // Captions of the own-disease rows, in the order of c::kOwnRows.
 constexpr std::array<const char*, 13> kOwnCaptions{"Diabetes",
@@ -50,9 +46,9 @@ struct OwnAge {
   const char* aboveAgeMessage;
 };
 
-// In the order Continue stores them: [0, 6) before the sibling-age check (the
-// female-organ cancer age unchecked), [6, 12) after it, cataract surgery after
-// the family ages.
+// In the order Continue stores them: [0, 6) (the female-organ cancer age
+// unchecked) before the nephritis copy, [6, 12) after it, cataract surgery
+// after the family ages.
 constexpr std::array<OwnAge, 13> kOwnAges{{
     {c::kDiabetes, &UserRecord::diabetesAge, "ERROR: Diabetes age above present age"},
     {c::kHeartDisease, &UserRecord::heartDiseaseAge,
@@ -74,30 +70,24 @@ constexpr std::array<OwnAge, 13> kOwnAges{{
 constexpr std::size_t kFemaleCancerEnd = 6;
 constexpr std::size_t kCancersEnd = 12;
 
-// When a row's "brother or sister" box sets its sibling flag.
-enum class SiblingRule { kNone, kY, kYOrNumber };
-
 // A family age: its row in c::kFamilyRows, its code member, its sibling flag
 // (nullptr: none), and whether a "Y" adds 110 to the code.
 struct FamilyAge {
   std::size_t row;
   uint8_t UserRecord::*code;
   uint8_t UserRecord::*siblingFlag;
-  SiblingRule rule;
   bool marked;
 };
 
 // In the order Continue stores them.
 constexpr std::array<FamilyAge, 7> kFamilyAges{{
-    {0, &UserRecord::familyHeartAge, &UserRecord::familyHeartSibling, SiblingRule::kYOrNumber,
-     true},
-    {1, &UserRecord::familyStrokeAge, &UserRecord::familyStrokeSibling, SiblingRule::kY, true},
-    {3, &UserRecord::familyCancerAge, &UserRecord::familyCancerSibling, SiblingRule::kY, true},
-    {2, &UserRecord::familyDiabetesAge, &UserRecord::familyDiabetesSibling, SiblingRule::kYOrNumber,
-     true},
-    {4, &UserRecord::familyNephritisAge, nullptr, SiblingRule::kNone, true},
-    {5, &UserRecord::familyDementiaAge, nullptr, SiblingRule::kNone, true},
-    {6, &UserRecord::familyMacularAge, nullptr, SiblingRule::kNone, false},
+    {0, &UserRecord::familyHeartAge, &UserRecord::familyHeartSibling, true},
+    {1, &UserRecord::familyStrokeAge, &UserRecord::familyStrokeSibling, true},
+    {3, &UserRecord::familyCancerAge, &UserRecord::familyCancerSibling, true},
+    {2, &UserRecord::familyDiabetesAge, &UserRecord::familyDiabetesSibling, true},
+    {4, &UserRecord::familyNephritisAge, nullptr, true},
+    {5, &UserRecord::familyDementiaAge, nullptr, true},
+    {6, &UserRecord::familyMacularAge, nullptr, false},
 }};
 
 const c::FamilyRow& rowOf(const FamilyAge& family) {
@@ -125,15 +115,9 @@ const FamilyAge* familyOfBox(std::string_view box) {
   return nullptr;
 }
 
-std::string upperAscii(std::string_view text) {
-  std::string upper(text);
-  std::transform(upper.begin(), upper.end(), upper.begin(),
-                 [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
-  return upper;
-}
-
-bool readsY(std::string_view text) {
-  return upperAscii(trimBlanks(text)) == "Y";
+// A box the person typed something into that is no number at all ("sixty").
+bool notANumber(std::string_view text) {
+  return !trimBlanks(text).empty() && !isNumberText(text);
 }
 
 std::string ageText(int age) {
@@ -160,7 +144,11 @@ DiseaseScreen::DiseaseScreen(Session& session, ui::Ui& ui, ui::FormView& form, N
   form_.setText(c::kSiblingColumn, "If Relative a Brother or Sister       Enter Y");
   form_.setText(c::kSeveralColumn, "If 2 or More Relatives Had Disease  Enter Y");
   for (std::size_t i = 0; i < c::kFamilyRows.size(); ++i) {
-    form_.setText(c::kFamilyRows[i].label, kFamilyCaptions[i]);
+    const c::FamilyRow& row = c::kFamilyRows[i];
+    form_.setText(row.label, kFamilyCaptions[i]);
+    for (const char* box : {row.sibling, row.several}) {
+      if (box != nullptr) form_.setText(box, "Y");
+    }
   }
   form_.setText(c::kContinue, "Continue");
 }
@@ -179,7 +167,7 @@ void DiseaseScreen::disease1() {
 }
 
 void DiseaseScreen::showYBox(const char* box, bool yes) {
-  if (box != nullptr) form_.setText(box, yes ? "Y" : "");
+  if (box != nullptr) form_.setChecked(box, yes);
 }
 
 void DiseaseScreen::showFamilyRows() {
@@ -221,19 +209,10 @@ void DiseaseScreen::ageTyped(std::string_view box, std::string_view text) {
   if (family->code == &UserRecord::familyStrokeAge) session_.CurrentUser.familyStrokeAge = *age;
 }
 
-void DiseaseScreen::yBoxTyped(std::string_view box, std::string_view text) {
+void DiseaseScreen::yBoxClicked(std::string_view box, bool checked) {
   const FamilyAge* family = familyOfBox(box);
-  if (family == nullptr) return;
-  const c::FamilyRow& row = rowOf(*family);
-  std::string shown = upperAscii(text);
-  // A number in the heart row's "two or more" box means yes.
-  if (family->code == &UserRecord::familyHeartAge && sameName(row.several, box) && Val(shown) > 0) {
-    shown = "Y";
-  }
-  if (shown != text) form_.setText(box, shown);
-  if (!sameName(row.sibling, box) || family->siblingFlag == nullptr) return;
-  const bool yes = readsY(shown) || (family->rule == SiblingRule::kYOrNumber && Val(shown) > 0);
-  session_.CurrentUser.*family->siblingFlag = yes ? 1 : 0;
+  if (family == nullptr || family->siblingFlag == nullptr) return;
+  if (sameName(rowOf(*family).sibling, box)) session_.CurrentUser.*family->siblingFlag = checked;
 }
 
 void DiseaseScreen::parentSmokedClicked(bool yes) {
@@ -246,7 +225,12 @@ bool DiseaseScreen::storeOwnAges(std::size_t first, std::size_t last) {
   UserRecord& user = session_.CurrentUser;
   for (std::size_t i = first; i < last; ++i) {
     const OwnAge& own = kOwnAges[i];
-    const std::optional<uint8_t> age = typedValue<uint8_t>(form_.text(own.box));
+    const std::string text = form_.text(own.box);
+    if (notANumber(text)) {  // kept as typed, the member as it was
+      ui_.message(kEntryError, kMessageTitle);
+      return false;
+    }
+    const std::optional<uint8_t> age = typedValue<uint8_t>(text);
     if (!age) {
       user.*own.member = 0;
       refuse(own.box);
@@ -264,7 +248,12 @@ bool DiseaseScreen::storeOwnAges(std::size_t first, std::size_t last) {
 bool DiseaseScreen::storeFamilyAges() {
   for (const FamilyAge& family : kFamilyAges) {
     const char* box = rowOf(family).age;
-    const std::optional<uint8_t> age = typedValue<uint8_t>(form_.text(box));
+    const std::string text = form_.text(box);
+    if (notANumber(text)) {  // kept as typed, the code as it was: never "no history"
+      ui_.message(kEntryError, kMessageTitle);
+      return false;
+    }
+    const std::optional<uint8_t> age = typedValue<uint8_t>(text);
     uint8_t& code = session_.CurrentUser.*family.code;
     if (!age || *age > kMaxFamilyAge) {
       code = 0;
@@ -279,7 +268,7 @@ bool DiseaseScreen::storeFamilyAges() {
 void DiseaseScreen::markSeveralRelatives() {
   for (const FamilyAge& family : kFamilyAges) {
     uint8_t& code = session_.CurrentUser.*family.code;
-    if (family.marked && code != 0 && readsY(form_.text(markBox(family)))) {
+    if (family.marked && code != 0 && form_.checked(markBox(family))) {
       code = static_cast<uint8_t>(code + 110);  // code <= 110 here, so at most 220
     }
   }
@@ -288,11 +277,6 @@ void DiseaseScreen::markSeveralRelatives() {
 void DiseaseScreen::continueClicked() {
   UserRecord& user = session_.CurrentUser;
   if (!storeOwnAges(0, kFemaleCancerEnd)) return;
-  const double siblingAge = Val(form_.text(c::kFamHeartSibling));
-  if (siblingAge >= 1 && siblingAge <= 14) {
-    ui_.message(kSiblingAgeError, kMessageTitle);
-    return;
-  }
   user.nephritisAgeCopy = user.nephritisAge;
   if (!storeOwnAges(kFemaleCancerEnd, kCancersEnd)) return;
   if (!storeFamilyAges()) return;

@@ -47,23 +47,24 @@ inline constexpr const char* kFamilyAgeColumn = "lblFamilyAgeColumn";
 inline constexpr const char* kSiblingColumn = "lblSiblingColumn";
 inline constexpr const char* kSeveralColumn = "lblSeveralColumn";
 
-// Family rows: age box, "brother or sister" box, "two or more relatives" box.
+// Family rows: age box, then check boxes for "brother or sister" and "two or
+// more relatives" (checked stands for the "Y" of the record's codes).
 inline constexpr const char* kFamHeartAge = "txtFamHeartAge";
-inline constexpr const char* kFamHeartSibling = "txtFamHeartSibling";
-inline constexpr const char* kFamHeartSeveral = "txtFamHeartSeveral";
+inline constexpr const char* kFamHeartSibling = "chkFamHeartSibling";
+inline constexpr const char* kFamHeartSeveral = "chkFamHeartSeveral";
 inline constexpr const char* kFamStrokeAge = "txtFamStrokeAge";
-inline constexpr const char* kFamStrokeSibling = "txtFamStrokeSibling";
-inline constexpr const char* kFamStrokeSeveral = "txtFamStrokeSeveral";
+inline constexpr const char* kFamStrokeSibling = "chkFamStrokeSibling";
+inline constexpr const char* kFamStrokeSeveral = "chkFamStrokeSeveral";
 inline constexpr const char* kFamDiabetesAge = "txtFamDiabetesAge";
-inline constexpr const char* kFamDiabetesSibling = "txtFamDiabetesSibling";
-inline constexpr const char* kFamDiabetesSeveral = "txtFamDiabetesSeveral";
+inline constexpr const char* kFamDiabetesSibling = "chkFamDiabetesSibling";
+inline constexpr const char* kFamDiabetesSeveral = "chkFamDiabetesSeveral";
 inline constexpr const char* kFamCancerAge = "txtFamCancerAge";
-inline constexpr const char* kFamCancerSibling = "txtFamCancerSibling";
-inline constexpr const char* kFamCancerSeveral = "txtFamCancerSeveral";
+inline constexpr const char* kFamCancerSibling = "chkFamCancerSibling";
+inline constexpr const char* kFamCancerSeveral = "chkFamCancerSeveral";
 inline constexpr const char* kFamNephritisAge = "txtFamNephritisAge";
-inline constexpr const char* kFamNephritisSibling = "txtFamNephritisSibling";
+inline constexpr const char* kFamNephritisSibling = "chkFamNephritisSibling";
 inline constexpr const char* kFamDementiaAge = "txtFamDementiaAge";
-inline constexpr const char* kFamDementiaSibling = "txtFamDementiaSibling";
+inline constexpr const char* kFamDementiaSibling = "chkFamDementiaSibling";
 inline constexpr const char* kFamMacularAge = "txtFamMacularAge";
 
 inline constexpr const char* kContinue = "cmdContinue";
@@ -114,6 +115,8 @@ inline constexpr int kMaxFamilyAge = 110;      // leaves room for the +110 marki
 class DiseaseScreen : public Screen {
  public:
   static constexpr ScreenId kId = ScreenId::Disease;
+  // The message of a typed entry the screen cannot take: out of range, or no number.
+  static constexpr const char* kEntryError = "Entry Error noted.  Please Check and Re-Enter";
 
   DiseaseScreen(Session& session, ui::Ui& ui, ui::FormView& form, Navigator& navigator);
 
@@ -125,9 +128,9 @@ class DiseaseScreen : public Screen {
   // take; zeroing a heart, stroke, diabetes or cancer family age empties the
   // row's Y boxes; the family stroke age is stored at once.
   void ageTyped(std::string_view box, std::string_view text);
-  // Typing in a "brother or sister" or "two or more" box: upper-cases it and
-  // sets the row's sibling flag where the row has one.
-  void yBoxTyped(std::string_view box, std::string_view text);
+  // Checking or clearing a "brother or sister" or "two or more" box: sets the
+  // row's sibling flag where the row has one.
+  void yBoxClicked(std::string_view box, bool checked);
   void parentSmokedClicked(bool yes);
   // Stores and checks every box; saves and opens the habits screen.
   void continueClicked();

@@ -33,7 +33,7 @@ std::string choiceControl(Activity activity, uint8_t code) {
 namespace {
 
 constexpr const char* kTitle = " ENTRY of USER EXERCISE and ESTIMATE of CARDIOFITNESS";
-constexpr const char* kRangeMessage = "Entry Error noted.  Please Check and Re-Enter";
+constexpr const char* kRangeMessage = ExerciseScreen::kEntryError;
 constexpr const char* kHeartRateLabel =
     " Usual Exercise Heart Rate During Above Exercise, if Known,  Beats / Minute";
 constexpr const char* kThisActivityCaption = "This Activity";

@@ -86,6 +86,8 @@ inline constexpr const char* kHelp = "cmdHelp";
 class ExerciseScreen : public Screen {
  public:
   static constexpr ScreenId kId = ScreenId::Exercise;
+  // The message of a typed entry the screen cannot take: out of range, or no number.
+  static constexpr const char* kEntryError = "Entry Error noted.  Please Check and Re-Enter";
 
   ExerciseScreen(Session& session, ui::Ui& ui, ui::FormView& form, Navigator& navigator);
 

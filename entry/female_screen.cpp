@@ -13,7 +13,7 @@ namespace c = female_controls;
 
 namespace {
 
-constexpr const char* kRangeMessage = "Entry Error noted.  Please Check and Re-Enter";
+constexpr const char* kRangeMessage = FemaleScreen::kEntryError;
 
 constexpr uint8_t kNotStopping = 110;          // hormonesStopAge: hormones not being stopped
 constexpr uint8_t kPillStopWhenNotGiven = 50;  // pillStopAge, and the usual menopause age

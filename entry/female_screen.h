@@ -66,6 +66,8 @@ inline constexpr const char* kReturnToStart = "cmdReturnToStart";
 class FemaleScreen : public Screen {
  public:
   static constexpr ScreenId kId = ScreenId::Female;
+  // The message of a typed entry the screen cannot take: out of range, or no number.
+  static constexpr const char* kEntryError = "Entry Error noted.  Please Check and Re-Enter";
 
   FemaleScreen(Session& session, ui::Ui& ui, ui::FormView& form, Navigator& navigator);
 

@@ -18,7 +18,7 @@ namespace c = fitness_tests_controls;
 
 namespace {
 
-constexpr std::string_view kRangeMessage = "Entry Error noted.  Please Check and Re-Enter";
+constexpr std::string_view kRangeMessage = FitnessTestsScreen::kEntryError;
 constexpr std::string_view kEntryErrorTitle = "Entry Error";
 
 // A typed heart rate, Bruce level or VO2 max: a whole number 0..254 (255 and

@@ -102,6 +102,8 @@ struct FitnessTestEntries {
 class FitnessTestsScreen : public Screen {
  public:
   static constexpr ScreenId kId = ScreenId::FitnessTests;
+  // The message of a typed entry the screen cannot take: out of range, or no number.
+  static constexpr const char* kEntryError = "Entry Error noted.  Please Check and Re-Enter";
 
   FitnessTestsScreen(Session& session, ui::Ui& ui, ui::FormView& form, Navigator& navigator);
 

@@ -18,7 +18,7 @@ namespace c = other_tests_controls;
 namespace {
 
 constexpr const char* kTitle = "ENTRY of USER HABITS and OTHER TEST RESULTS";
-constexpr const char* kEntryError = "AN ENTRY ERROR   PLEASE CHECK and RE-ENTER";
+constexpr const char* kEntryError = OtherTestsScreen::kEntryError;
 constexpr const char* kExamYearsError = "ERROR: Please enter Usual Number of Years Between Exams";
 constexpr const char* kSystolicError = "Possible Error:  Systolic pressures above 200 not accepted";
 constexpr const char* kDiastolicError =

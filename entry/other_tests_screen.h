@@ -81,6 +81,8 @@ inline constexpr int kMaxDiastolicBP = 120;
 class OtherTestsScreen : public Screen {
  public:
   static constexpr ScreenId kId = ScreenId::OtherTests;
+  // The message of a typed entry the screen cannot take: out of range, or no number.
+  static constexpr const char* kEntryError = "AN ENTRY ERROR   PLEASE CHECK and RE-ENTER";
 
   OtherTestsScreen(Session& session, ui::Ui& ui, ui::FormView& form, Navigator& navigator);
 

@@ -29,6 +29,7 @@ constexpr uint8_t kEarliestStartAge = 12;  // a stored start age below it counts
 constexpr uint8_t kCountedStartAge = 14;
 constexpr uint8_t kEarliestStopAge = 10;  // a stop age below it means "still smoking"
 constexpr uint8_t kHighestCode = 4;       // exposure and environment run 1..4
+constexpr std::size_t kCodeOptions = kHighestCode;
 constexpr std::size_t kStateCodeLength = 2;
 constexpr std::string_view kHomeCountry = "US";
 
@@ -79,6 +80,15 @@ void PrimaryEntryScreen::setCaptions() {
   form_.setText(c::kEverSmokedLabel, "Did you EVER       Smoke?");
   form_.setText(c::kSmokeYes, "Yes");
   form_.setText(c::kSmokeNo, "No");
+  form_.setText(c::kSexMale, "M");
+  form_.setText(c::kSexFemale, "F");
+  for (std::size_t i = 0; i < kCodeOptions; ++i) {
+    const std::string code = std::to_string(i + 1);
+    for (const auto* options : {&c::kInhaleOptions, &c::kSecondhandOptions,
+                                &c::kEnvironmentOptions}) {
+      form_.setText((*options)[i], code);
+    }
+  }
   form_.setText(c::kCigarettesLabel, "    Usual No Cigarettes/Day?");
   form_.setText(c::kCigarsPipesLabel, "Usual No Cigars and       Pipes Smoked?");
   form_.setText(c::kAgeStartedLabel, "Age Smoking was Started-");
@@ -112,13 +122,16 @@ void PrimaryEntryScreen::setCaptions() {
 // The boxes as a fresh window shows them: empty, the country preset to "US".
 void PrimaryEntryScreen::clearBoxes() {
   for (const char* box :
-       {c::kFirstName,  c::kLastName, c::kSex,        c::kAge,         c::kFeet,
-        c::kInches,     c::kWeight,   c::kCigarettes, c::kCigarsPipes, c::kAgeStarted,
-        c::kAgeStopped, c::kInhale,   c::kSecondhand, c::kEnvironment, c::kHomeHours,
-        c::kJobHours,   c::kStreet,   c::kCity,       c::kState,       c::kZip,
-        c::kEmail,      c::kPhone}) {
+       {c::kFirstName, c::kLastName, c::kAge, c::kFeet, c::kInches, c::kWeight, c::kCigarettes,
+        c::kCigarsPipes, c::kAgeStarted, c::kAgeStopped, c::kHomeHours, c::kJobHours, c::kStreet,
+        c::kCity, c::kState, c::kZip, c::kEmail, c::kPhone}) {
     form_.setText(box, "");
   }
+  form_.setChecked(c::kSexMale, false);
+  form_.setChecked(c::kSexFemale, false);
+  selectCode(c::kInhaleOptions, 0);
+  selectCode(c::kSecondhandOptions, 0);
+  selectCode(c::kEnvironmentOptions, 0);
   form_.setText(c::kCountry, std::string(kHomeCountry));
   form_.setChecked(c::kSmokeYes, false);
   form_.setChecked(c::kSmokeNo, false);
@@ -136,7 +149,9 @@ void PrimaryEntryScreen::fillBoxes() {
   form_.setText(c::kFirstName, shownText(user.firstName));
   form_.setText(c::kLastName, shownText(user.lastName));
   form_.setText(c::kWeight, shownNumber(user.weightLb));
-  form_.setText(c::kSex, shownText(user.sexCode));
+  const std::string sex = user.sexCode.trimmed();
+  form_.setChecked(c::kSexMale, sex == "M");
+  form_.setChecked(c::kSexFemale, sex == "F");
   form_.setText(c::kAge, shownNumber(user.ageNow));
   fillSmoking();
   fillSurroundings();
@@ -162,7 +177,7 @@ void PrimaryEntryScreen::fillSmoking() {
   form_.setText(c::kCigarettes, shownSingle(user.cigarettesPerDay));
   form_.setText(c::kCigarsPipes, shownNumber(user.cigarsPipesPerDay));
   form_.setText(c::kAgeStarted, shownNumber(user.ageStartedSmoking));
-  form_.setText(c::kInhale, shownNumber(user.inhaleAmount));
+  selectCode(c::kInhaleOptions, user.inhaleAmount);
   // Both still-smoking codes leave the stop-age box empty.
   if (!isStillSmokingCode(user.ageStoppedSmoking)) {
     form_.setText(c::kAgeStopped, shownNumber(user.ageStoppedSmoking));
@@ -171,8 +186,8 @@ void PrimaryEntryScreen::fillSmoking() {
 
 void PrimaryEntryScreen::fillSurroundings() {
   const UserRecord& user = session_.CurrentUser;
-  form_.setText(c::kSecondhand, shownNumber(user.secondhandSmoke));
-  form_.setText(c::kEnvironment, shownNumber(user.environmentCode));
+  selectCode(c::kSecondhandOptions, user.secondhandSmoke);
+  selectCode(c::kEnvironmentOptions, user.environmentCode);
   form_.setText(c::kStreet, shownText(user.streetAddress));
   form_.setText(c::kCity, shownText(user.city));
   form_.setText(c::kState, shownText(user.stateCode));
@@ -188,22 +203,17 @@ void PrimaryEntryScreen::enableSmokingDetails(bool enabled) {
   for (const char* control : c::kSmokingDetails) form_.setEnabled(control, enabled);
 }
 
+// The option of `code` chosen, the others cleared; a code outside 1..4 chooses none.
+void PrimaryEntryScreen::selectCode(const CodeOptions& options, uint8_t code) {
+  for (std::size_t i = 0; i < options.size(); ++i) form_.setChecked(options[i], code == i + 1);
+}
+
 bool PrimaryEntryScreen::storeByte(std::string_view control, std::string_view text,
                                    uint8_t& member) {
   return storeTyped(ui_, form_, control, text, member, m::kEntryError);
 }
 
 // ---- typing ---------------------------------------------------------------
-
-// The first character, upper-cased; the box shows exactly the letter kept.
-void PrimaryEntryScreen::sexChanged(std::string_view text) {
-  std::string letter = recordText(text).substr(0, 1);
-  if (!letter.empty()) {
-    letter[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(letter[0])));
-  }
-  session_.CurrentUser.sexCode.assign(letter);
-  form_.setText(c::kSex, cp1252ToUtf8(letter));
-}
 
 // The age in whole years; the date of birth follows it (today that many
 // calendar years ago). An age beyond a Byte changes neither.
@@ -259,18 +269,6 @@ void PrimaryEntryScreen::ageStoppedChanged(std::string_view text) {
   user.ageStoppedSmoking = age < kEarliestStopAge ? kStillSmokingAge : age;
 }
 
-void PrimaryEntryScreen::inhaleChanged(std::string_view text) {
-  storeByte(c::kInhale, text, session_.CurrentUser.inhaleAmount);
-}
-
-void PrimaryEntryScreen::secondhandChanged(std::string_view text) {
-  storeByte(c::kSecondhand, text, session_.CurrentUser.secondhandSmoke);
-}
-
-void PrimaryEntryScreen::environmentChanged(std::string_view text) {
-  storeByte(c::kEnvironment, text, session_.CurrentUser.environmentCode);
-}
-
 void PrimaryEntryScreen::homeHoursChanged(std::string_view text) {
   storeNonNegative(ui_, form_, c::kHomeHours, text, session_.CurrentUser.homeActiveHours);
 }
@@ -309,6 +307,24 @@ void PrimaryEntryScreen::phoneChanged(std::string_view text) {
 // Any country typed is kept; "Continue" makes an empty one "US".
 void PrimaryEntryScreen::countryChanged(std::string_view text) {
   session_.CurrentUser.country.assign(recordText(text));
+}
+
+// ---- coded entries ------------------------------------------------------------
+
+void PrimaryEntryScreen::sexClicked(char letter) {
+  session_.CurrentUser.sexCode.assign(std::string(1, letter));
+}
+
+void PrimaryEntryScreen::inhaleClicked(uint8_t code) {
+  session_.CurrentUser.inhaleAmount = code;
+}
+
+void PrimaryEntryScreen::secondhandClicked(uint8_t code) {
+  session_.CurrentUser.secondhandSmoke = code;
+}
+
+void PrimaryEntryScreen::environmentClicked(uint8_t code) {
+  session_.CurrentUser.environmentCode = code;
 }
 
 // ---- smoking choice ---------------------------------------------------------

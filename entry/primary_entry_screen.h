@@ -25,7 +25,9 @@ inline constexpr const char* kFirstName = "txtFirstName";
 inline constexpr const char* kLastNameLabel = "lblLastName";
 inline constexpr const char* kLastName = "txtLastName";
 inline constexpr const char* kSexLabel = "lblSex";
-inline constexpr const char* kSex = "txtSex";
+// Sex and the 1-to-4 codes are chosen among option buttons that store the same codes.
+inline constexpr const char* kSexMale = "optSexM";
+inline constexpr const char* kSexFemale = "optSexF";
 inline constexpr const char* kAgeLabel = "lblAge";
 inline constexpr const char* kAge = "txtAge";
 inline constexpr const char* kHeightLabel = "lblHeight";
@@ -47,12 +49,15 @@ inline constexpr const char* kAgeStarted = "txtAgeStarted";
 inline constexpr const char* kAgeStoppedLabel = "lblAgeStopped";
 inline constexpr const char* kAgeStopped = "txtAgeStopped";
 inline constexpr const char* kInhaleLabel = "lblInhale";
-inline constexpr const char* kInhale = "txtInhale";
+inline constexpr std::array<const char*, 4> kInhaleOptions = {"optInhale1", "optInhale2",
+                                                               "optInhale3", "optInhale4"};
 inline constexpr const char* kSecondhandLabel = "lblSecondhand";
-inline constexpr const char* kSecondhand = "txtSecondhand";
+inline constexpr std::array<const char*, 4> kSecondhandOptions = {
+    "optSecondhand1", "optSecondhand2", "optSecondhand3", "optSecondhand4"};
 inline constexpr const char* kEnvironmentLabel = "lblEnvironment";
 inline constexpr const char* kEnvironmentCodesLabel = "lblEnvironmentCodes";
-inline constexpr const char* kEnvironment = "txtEnvironment";
+inline constexpr std::array<const char*, 4> kEnvironmentOptions = {
+    "optEnvironment1", "optEnvironment2", "optEnvironment3", "optEnvironment4"};
 inline constexpr const char* kActiveHoursLabel = "lblActiveHours";
 inline constexpr const char* kHomeHoursLabel = "lblHomeHours";
 inline constexpr const char* kHomeHours = "txtHomeHours";
@@ -75,10 +80,11 @@ inline constexpr const char* kCountryLabel = "lblCountry";
 inline constexpr const char* kCountry = "txtCountry";
 inline constexpr const char* kContinue = "cmdContinue";
 
-// The five smoking boxes and their labels, enabled only for a person who ever smoked.
-inline constexpr std::array<const char*, 10> kSmokingDetails = {
-    kCigarettesLabel, kCigarettes,      kCigarsPipesLabel, kCigarsPipes, kAgeStartedLabel,
-    kAgeStarted,      kAgeStoppedLabel, kAgeStopped,       kInhaleLabel, kInhale};
+// The five smoking entries and their labels, enabled only for a person who ever smoked.
+inline constexpr std::array<const char*, 13> kSmokingDetails = {
+    kCigarettesLabel, kCigarettes,       kCigarsPipesLabel, kCigarsPipes,      kAgeStartedLabel,
+    kAgeStarted,      kAgeStoppedLabel,  kAgeStopped,       kInhaleLabel,      kInhaleOptions[0],
+    kInhaleOptions[1], kInhaleOptions[2], kInhaleOptions[3]};
 }  // namespace primary_entry_controls
 
 namespace primary_entry_messages {
@@ -106,6 +112,8 @@ bool storeNonNegative(ui::Ui& ui, ui::FormView& form, std::string_view control,
 class PrimaryEntryScreen : public Screen {
  public:
   static constexpr ScreenId kId = ScreenId::PrimaryEntry;
+  // The message of a typed entry the screen cannot take: out of range, or no number.
+  static constexpr const char* kEntryError = primary_entry_messages::kEntryError;
 
   PrimaryEntryScreen(Session& session, ui::Ui& ui, ui::FormView& form, Navigator& navigator);
 
@@ -114,16 +122,12 @@ class PrimaryEntryScreen : public Screen {
   void prepare() override { life3entry1calc(); }
 
   // Typing: each stores its member as the text changes.
-  void sexChanged(std::string_view text);
   void ageChanged(std::string_view text);
   void weightChanged(std::string_view text);
   void cigarettesChanged(std::string_view text);
   void cigarsPipesChanged(std::string_view text);
   void ageStartedChanged(std::string_view text);
   void ageStoppedChanged(std::string_view text);
-  void inhaleChanged(std::string_view text);
-  void secondhandChanged(std::string_view text);
-  void environmentChanged(std::string_view text);
   void homeHoursChanged(std::string_view text);
   void jobHoursChanged(std::string_view text);
   void streetChanged(std::string_view text);
@@ -133,6 +137,12 @@ class PrimaryEntryScreen : public Screen {
   void emailChanged(std::string_view text);
   void phoneChanged(std::string_view text);
   void countryChanged(std::string_view text);
+
+  // The coded entries: 'M' or 'F'; codes 1 to 4.
+  void sexClicked(char letter);
+  void inhaleClicked(uint8_t code);
+  void secondhandClicked(uint8_t code);
+  void environmentClicked(uint8_t code);
 
   // "Did you EVER Smoke?"
   void smokeYesClicked();
@@ -149,6 +159,8 @@ class PrimaryEntryScreen : public Screen {
   void fillSmoking();
   void fillSurroundings();
   void enableSmokingDetails(bool enabled);
+  using CodeOptions = std::array<const char*, 4>;
+  void selectCode(const CodeOptions& options, uint8_t code);
   bool storeByte(std::string_view control, std::string_view text, uint8_t& member);
 
   // The steps of "Continue"; each returns the first failure's message.

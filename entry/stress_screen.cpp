@@ -13,7 +13,7 @@ namespace c = stress_controls;
 
 namespace {
 
-constexpr const char* kRangeMessage = "Entry Error noted.  Please Check and Re-Enter";
+constexpr const char* kRangeMessage = StressScreen::kEntryError;
 constexpr uint8_t kMilesWhenNotGiven = 10;  // thousands of miles per year
 constexpr uint8_t kYes = 3;                 // widowed / divorced "Yes"
 

@@ -120,6 +120,8 @@ inline constexpr const char* kContinue = "cmdContinue";
 class StressScreen : public Screen {
  public:
   static constexpr ScreenId kId = ScreenId::Stress;
+  // The message of a typed entry the screen cannot take: out of range, or no number.
+  static constexpr const char* kEntryError = "Entry Error noted.  Please Check and Re-Enter";
 
   StressScreen(Session& session, ui::Ui& ui, ui::FormView& form, Navigator& navigator);
 

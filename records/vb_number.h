@@ -41,6 +41,41 @@ std::string StrSingle(float n);
 // not begin with a number; values beyond the double range give the largest finite value.
 double Val(std::string_view text);
 
+// Whether a typed text is a number and nothing else: blanks around it, an optional sign,
+// digits with an optional "." (at least one digit), an optional exponent "E"/"e" with an
+// optional sign and at least one digit. "12", " -3.5 ", ".5", "5.", "1e3" are; "sixty",
+// "6O", "1,5", "1 2" are not, nor the partial forms met while typing ("-", ".", "1e",
+// "2e+") nor an empty text, whose meaning is the box's own.
+// Inline: the ui layer's number boxes use it and do not link the records library.
+inline bool isNumberText(std::string_view text) {
+  auto digitsFrom = [text](std::size_t i) {
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    return i;
+  };
+  std::size_t i = text.find_first_not_of(" \t");
+  if (i == std::string_view::npos) return false;
+  const std::size_t end = text.find_last_not_of(" \t") + 1;
+  text = text.substr(0, end);
+  if (text[i] == '+' || text[i] == '-') ++i;
+  const std::size_t start = i;
+  i = digitsFrom(i);
+  std::size_t digitCount = i - start;
+  if (i < text.size() && text[i] == '.') {
+    const std::size_t fraction = ++i;
+    i = digitsFrom(i);
+    digitCount += i - fraction;
+  }
+  if (digitCount == 0) return false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    const std::size_t exponent = i;
+    i = digitsFrom(i);
+    if (i == exponent) return false;
+  }
+  return i == text.size();
+}
+
 // The greatest whole number not above x.
 double Int(double x);
 

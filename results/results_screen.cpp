@@ -8,6 +8,7 @@
 #include "entry/typed_entry.h"
 #include "records/vb_number.h"
 #include "results/benefit_views.h"
+#include "results/results_report.h"
 #include "results/forecast_run.h"
 #include "shell/help_topics.h"
 #include "shell/screen_steps.h"
@@ -48,6 +49,7 @@ ResultsScreen::ResultsScreen(Session& session, ui::Ui& ui, ui::FormView& form, N
       weightChange_(weightChange) {
   form_.setTitle(kResultsWindowTitle);
   form_.setText(c::kListAll, "List All Diseases");
+  form_.setText(c::kSaveReport, "Save Report");
   form_.setText(c::kReturn, kReturnCaption);
   form_.setText(c::kChangeAges, "Change Ages for Above Risk Estimates");
   form_.setText(c::kAgeAheadLabel, "Enter Age Ahead to Compute New Risks");
@@ -136,12 +138,29 @@ void ResultsScreen::showResults() {
   form_.setItems(c::kList, list.lines);
   form_.setEnabled(c::kMoreWellDays, !list.seriousIllness);
   resultsShown_ = true;
+  // A forecast that overflowed fills no nutrient table: its curves are cut short too.
+  showCharts(session_.Analysis.Filled && !list.seriousIllness);
   if (list.seriousIllness) {
     form_.setText(c::kWellDaysNow, "");
     form_.setText(c::kWellDaysGood, "");
     return;
   }
   if (!allCauses) showWellDays();
+}
+
+void ResultsScreen::showCharts(bool complete) {
+  namespace charts = results_charts;
+  const Engine& engine = session_.Forecast;
+  const int ageNow = session_.CurrentUser.ageNow;
+  const bool female = session_.IsFemale != 0;
+  if (complete && (!average_ || average_->female != female || average_->ageNow != ageNow)) {
+    average_ = averagePersonSurvival(session_, female, ageNow);
+  }
+  chartsComplete_ = complete;
+  form_.setChart(charts::kSurvival, survivalChart(engine, ageNow, complete, average_));
+  form_.setChart(charts::kRisks, diseaseRiskChart(session_, engine, complete));
+  form_.setChart(charts::kChanges,
+                 habitChangeChart(engine, view_kind::kAllDiseases, female, complete));
 }
 
 void ResultsScreen::showWellDays() {
@@ -341,6 +360,17 @@ void ResultsScreen::dietAnalysisClicked() {
 
 // ---- Benefit and disease views. ----
 
+void ResultsScreen::saveReportClicked() {
+  if (!resultsShown_) return;
+  const std::string date = todayIsoDate();
+  const std::optional<std::string> path =
+      ui_.askSavePdf("Save Report", reportFileName(session_, date));
+  if (!path) return;
+  const ui::Report report =
+      resultsReport(session_, session_.Forecast, chartsComplete_, average_, date);
+  if (ui_.saveReport(report, *path)) ui_.message("The report was saved as " + *path, kMessageTitle);
+}
+
 void ResultsScreen::showView(int kind, int first, int last) {
   namespace k = view_kind;
   Engine& engine = session_.Forecast;
@@ -354,6 +384,8 @@ void ResultsScreen::showView(int kind, int first, int last) {
     engine.FirstDietWellDaysPotential = engine.DietWellDaysPotential;
   }
   const BenefitView view = benefitView(session_, engine, kind, FactorRange{first, last});
+  form_.setChart(results_charts::kChanges,
+                 habitChangeChart(engine, kind, session_.IsFemale != 0, chartsComplete_));
   form_.setTitle(kBenefitWindowTitle);
   form_.setText(c::kTitleLine, view.titleLine);
   form_.setItems(c::kList, view.lines);

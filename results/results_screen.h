@@ -8,9 +8,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "results/results_charts.h"
 #include "results/results_text.h"
 #include "shell/screen.h"
 #include "shell/session.h"
@@ -54,6 +56,7 @@ inline constexpr const char* kLungCancer = "cmdLungCancer";
 inline constexpr const char* kDementia = "cmdDementia";
 inline constexpr const char* kMacular = "cmdMacular";
 inline constexpr const char* kMoreHelp = "cmdMoreHelp";
+inline constexpr const char* kSaveReport = "cmdSaveReport";  // "Save Report": the PDF report
 }  // namespace results_controls
 
 inline constexpr const char* kAgeAheadTooLowMessage = "ERROR:  Age must be above present age";
@@ -91,6 +94,8 @@ class ResultsScreen : public Screen {
   void valueFoodClicked();         // "Health Value a Food"
   void valueSupplementsClicked();  // "Value Supplements"
   void dietAnalysisClicked();      // "Diet Analysis"
+  // "Save Report": asks where, then writes the report of the results shown as a PDF.
+  void saveReportClicked();
 
   // The benefit and disease views, drawn in the same list; "To Main Results"
   // (listAllClicked) returns to the main view.
@@ -121,6 +126,7 @@ class ResultsScreen : public Screen {
   void showButtons();
   void openView(int kind);
   void showWellDays();
+  void showCharts(bool complete);
   void leaveForSelection();
   void handOver(ScreenId next, bool hideThis);
   ScreenId dietAnalysisScreen() const;
@@ -142,6 +148,10 @@ class ResultsScreen : public Screen {
   int viewKind_ = 0;
   uint8_t resultsView_ = 0;
   std::string resultsTitle_ = kResultsWindowTitle;  // the window title of the main view
+  // The average person's curve of the last sex and age drawn: it changes with
+  // neither what-if trials nor diets, so it is forecast once for each.
+  std::optional<AverageSurvival> average_;
+  bool chartsComplete_ = false;  // the charts drawn are of a forecast that ran to its end
 };
 
 }  // namespace quorvel

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  qt6-base-dev cmake g++ ninja-build
+  qt6-base-dev qt6-charts-dev libqt6opengl6-dev cmake g++ ninja-build
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libcli11-dev poppler-utils
 )

@@ -66,6 +66,15 @@ fs::path findShippedDataFolder(const fs::path& programPath) {
   std::error_code ec;
   const fs::path beside = programPath.parent_path() / ".." / "share" / "quorvel3";
   if (fs::is_directory(beside, ec)) return fs::weakly_canonical(beside, ec);
+  // A program started through PATH or a link has only its bare or linked name
+  // in argv[0]; the running executable itself tells where it was installed,
+  // e.g. under the prefix given to `cmake --install`, which may differ from
+  // the one the build was configured with.
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    const fs::path installed = self.parent_path() / ".." / "share" / "quorvel3";
+    if (fs::is_directory(installed, ec)) return fs::weakly_canonical(installed, ec);
+  }
   return fs::path(QUORVEL_INSTALLED_SHARE_DIR);
 }
 

@@ -18,8 +18,9 @@ namespace quorvel {
 std::filesystem::path chooseDataFolder(const std::optional<std::string>& dataDirOption);
 
 // The folder of the read-only files shipped with the program: beside the
-// program in ../share/quorvel3 (build tree and installed tree alike), else the
-// installation's share folder.
+// program in ../share/quorvel3 (build tree and installed tree alike), else
+// beside the running executable (a program found through PATH or a link), else
+// the share folder of the prefix the build was configured with.
 std::filesystem::path findShippedDataFolder(const std::filesystem::path& programPath);
 
 // Creates the data folder (0700, its parents as the system makes them) when

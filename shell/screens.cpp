@@ -40,8 +40,9 @@ class Screens::Builder {
   const Parts& parts_;
 };
 
-Screens::Screens(Session& session, ui::Ui& ui, FormProvider& forms) : ui_(ui), forms_(forms) {
-  const Parts parts(session, ui, forms, *this);
+Screens::Screens(Session& session, ui::Ui& ui, FormProvider& forms)
+    : ui_(ui), typingUi_(ui), forms_(forms) {
+  const Parts parts(session, typingUi_, forms, *this);
   Builder builder(*this, parts);
   registerScreens(builder);
 }

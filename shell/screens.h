@@ -14,6 +14,7 @@
 #include "shell/navigator.h"
 #include "shell/screen.h"
 #include "shell/session.h"
+#include "ui/typed_box.h"
 
 namespace quorvel {
 
@@ -44,6 +45,9 @@ class Screens : public Navigator {
   // How often a screen outside the registry was asked for. Buttons to such
   // screens are hidden, so this stays 0; the tests that click every button read it.
   int unregisteredRequests() const { return unregisteredRequests_; }
+  // The adapter every screen is given: the one passed in, holding messages
+  // back while a number box is typed in (ui/typed_box.h).
+  ui::HoldingUi& typingUi() { return typingUi_; }
 
  private:
   class Parts;
@@ -52,6 +56,7 @@ class Screens : public Navigator {
   void keepTourInView(ui::FormView& working);
 
   ui::Ui& ui_;
+  ui::HoldingUi typingUi_;
   FormProvider& forms_;
   std::map<ScreenId, std::unique_ptr<Screen>> screens_;
   std::vector<Entry> order_;

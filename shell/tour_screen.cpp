@@ -92,7 +92,7 @@ void TourScreen::demoAgeChanged(std::string_view text) {
   const double typed = Val(text);
   const std::optional<uint8_t> age = toByte(typed);
   if (!age || *age > kMaxDemoAge) {
-    ui_.message("Please enter an age of 110 or less for the demo.", kMessageTitle);
+    ui_.message(kDemoAgeError, kMessageTitle);
     form_.setText(c::kAgeBox, "");
     session_.DemoAge = 0;
     session_.CurrentUser.ageNow = 0;

@@ -27,6 +27,8 @@ inline constexpr int kMaxDemoAge = 110;
 class TourScreen : public Screen {
  public:
   static constexpr ScreenId kId = ScreenId::Tour;
+  // The message of a typed entry the screen cannot take: out of range, or no number.
+  static constexpr const char* kDemoAgeError = "Please enter an age of 110 or less for the demo.";
 
   TourScreen(Session& session, ui::Ui& ui, ui::FormView& form, Navigator& navigator);
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/chart.h"
 #include "ui/ui.h"
 
 namespace quorvel::ui {
@@ -45,6 +46,8 @@ class FormView {
   virtual int currentRow(std::string_view control) const = 0;
   // Highlights row `row` of a list (-1: none), as a click on it would.
   virtual void setCurrentRow(std::string_view control, int row) = 0;
+  // A chart view: draws the chart, replacing what it showed.
+  virtual void setChart(std::string_view control, const Chart& chart) = 0;
 };
 
 }  // namespace quorvel::ui

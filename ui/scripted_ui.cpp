@@ -27,6 +27,18 @@ bool ScriptedUi::print(const PrintJob& job) {
   return true;
 }
 
+std::optional<std::string> ScriptedUi::askSavePdf(std::string_view, std::string_view) {
+  if (saveAnswers.empty()) return std::nullopt;
+  std::optional<std::string> answer = saveAnswers.front();
+  saveAnswers.pop_front();
+  return answer;
+}
+
+bool ScriptedUi::saveReport(const Report& report, const std::string& path) {
+  reports.push_back({report, path});
+  return true;
+}
+
 const FakeForm::Control* FakeForm::find(std::string_view control) const {
   const auto it = controls_.find(control);
   return it == controls_.end() ? nullptr : &it->second;

@@ -27,12 +27,21 @@ class ScriptedUi : public Ui {
   std::deque<bool> answers;                     // answers to the next questions; No when empty
   std::deque<std::optional<int>> printAnswers;  // print dialog answers; cancel when empty
   std::vector<PrintJob> printed;
+  std::deque<std::optional<std::string>> saveAnswers;  // save dialog answers; cancel when empty
+  struct SavedReport {
+    Report report;
+    std::string path;
+  };
+  std::vector<SavedReport> reports;
   Size screen{1600, 1000};
 
   void message(std::string_view text, std::string_view title) override;
   bool askYesNo(std::string_view text, std::string_view title, Preset preset) override;
   std::optional<int> askPrintCopies() override;
   bool print(const PrintJob& job) override;
+  std::optional<std::string> askSavePdf(std::string_view title,
+                                        std::string_view suggested) override;
+  bool saveReport(const Report& report, const std::string& path) override;
   Size screenSize() const override { return screen; }
   double pixelsPerPoint() const override { return 96.0 / 72.0; }
 };
@@ -67,6 +76,14 @@ class FakeForm : public FormView {
   std::vector<std::string> items(std::string_view control) const override;
   int currentRow(std::string_view control) const override;
   void setCurrentRow(std::string_view control, int row) override;
+  void setChart(std::string_view control, const Chart& chart) override {
+    at(control).chart = chart;
+  }
+  // The chart last set on the control (an empty chart when none was).
+  Chart chart(std::string_view control) const {
+    const Control* c = find(control);
+    return c != nullptr ? c->chart : Chart{};
+  }
 
  private:
   struct Control {
@@ -76,6 +93,7 @@ class FakeForm : public FormView {
     bool checked = false;
     std::vector<std::string> items;
     int row = -1;
+    Chart chart;
   };
   Control& at(std::string_view control) { return controls_[std::string(control)]; }
   const Control* find(std::string_view control) const;

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/report.h"
+
 namespace quorvel::ui {
 
 enum class WindowState : unsigned char { Normal = 0, Minimized = 1, Maximized = 2 };
@@ -54,6 +56,13 @@ class Ui {
   // Prints the job as one document of job.copies copies (a PDF file when no
   // printer is installed). Returns false and tells the person when it could not print.
   virtual bool print(const PrintJob& job) = 0;
+  // The save dialog for a PDF file: the path chosen (UTF-8), or nothing when
+  // cancelled. `suggested` is the file name it offers.
+  virtual std::optional<std::string> askSavePdf(std::string_view title,
+                                                std::string_view suggested) = 0;
+  // Writes the report as a PDF file at `path`, replacing it whole (never a
+  // half-written file). Returns false and tells the person when it could not.
+  virtual bool saveReport(const Report& report, const std::string& path) = 0;
   // The size of the screen the windows are placed on, in pixels.
   virtual Size screenSize() const = 0;
   // Pixels per point (1/72 inch) on that screen.

@@ -12,6 +12,9 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "ui/column_align.h"
+#include "windows/chart_view.h"
+
 namespace quorvel::ui {
 
 QString toQt(std::string_view text) {
@@ -98,23 +101,110 @@ QWidget* QtForm::control(std::string_view name) const {
   return findChild<QWidget*>(toQt(name));
 }
 
+bool QtForm::settleTyping() {
+  if (!typing_) return true;
+  TypedBox* refused = typing_->leaveAll();
+  if (refused == nullptr) return true;
+  if (QWidget* box = control(refused->control())) box->setFocus(Qt::OtherFocusReason);
+  return false;
+}
+
 namespace {
 
 QString literalAmpersands(std::string_view text) {
   return toQt(text).replace("&", "&&");
 }
 
-std::string captionOf(QString shown) {
-  return fromQt(shown.replace("&&", "&"));
+// The caption as set: "&&" is a written "&", a single "&" marks the Alt+letter.
+std::string captionOf(const QString& shown) {
+  QString caption;
+  for (qsizetype i = 0; i < shown.size(); ++i) {
+    if (shown[i] == '&' && i + 1 < shown.size()) ++i;
+    caption += shown[i];
+  }
+  return fromQt(caption);
+}
+
+// The letter a shown caption is marked with (its Alt+letter), lower-cased; none: '\0'.
+QChar markedLetter(const QString& shown) {
+  for (qsizetype i = 0; i + 1 < shown.size(); ++i) {
+    if (shown[i] != '&') continue;
+    if (shown[i + 1] != '&') return shown[i + 1].toLower();
+    ++i;
+  }
+  return QChar();
+}
+
+// `literal` (a caption with its "&" written "&&") marked at the first letter or
+// digit that no other marked button of the window uses.
+QString withMnemonic(const QWidget& window, const QAbstractButton* button, const QString& literal) {
+  QString used;
+  for (const QAbstractButton* other : window.findChildren<QAbstractButton*>()) {
+    if (other == button || !other->property(kMnemonicProperty).toBool()) continue;
+    if (const QChar letter = markedLetter(other->text()); !letter.isNull()) used += letter;
+  }
+  for (qsizetype i = 0; i < literal.size(); ++i) {
+    if (literal[i] == '&') {
+      ++i;
+      continue;
+    }
+    if (literal[i].isLetterOrNumber() && !used.contains(literal[i].toLower())) {
+      return literal.left(i) + '&' + literal.mid(i);
+    }
+  }
+  return literal;
+}
+
+// A list marked kAlignedListProperty shows its lines, and those of the labels
+// heading it, re-padded so that its columns line up; the lines as the logic
+// built them stay with each item (Qt::UserRole) and label (kPartTextProperty),
+// and are what items() and text() give back.
+constexpr const char* kPartTextProperty = "quorvelPartText";
+
+QString builtText(const QLabel* label) {
+  const QVariant built = label->property(kPartTextProperty);
+  return built.isValid() ? built.toString() : label->text();
+}
+
+void alignList(const QtForm& form, QListWidget* list) {
+  if (list == nullptr || !list->property(kAlignedListProperty).isValid()) return;
+  std::vector<QLabel*> headings;
+  for (QLabel* label : form.findChildren<QLabel*>()) {
+    if (label->property(kListHeadingProperty).toString() == list->objectName()) {
+      headings.push_back(label);
+    }
+  }
+  std::vector<std::string> lines;
+  for (const QLabel* label : headings) lines.push_back(fromQt(builtText(label)));
+  for (int i = 0; i < list->count(); ++i) {
+    lines.push_back(fromQt(list->item(i)->data(Qt::UserRole).toString()));
+  }
+  const auto headingRows =
+      static_cast<std::size_t>(std::max(0, list->property(kAlignedListProperty).toInt()));
+  const std::vector<std::string> shown = alignColumns(lines, headings.size() + headingRows);
+  std::size_t line = 0;
+  for (QLabel* label : headings) label->setText(toQt(shown[line++]));
+  for (int i = 0; i < list->count(); ++i) list->item(i)->setText(toQt(shown[line++]));
 }
 
 }  // namespace
 
 void QtForm::setText(std::string_view name, std::string_view text) {
   QWidget* w = control(name);
-  if (auto* label = qobject_cast<QLabel*>(w)) label->setText(toQt(text));
+  if (auto* label = qobject_cast<QLabel*>(w)) {
+    label->setText(toQt(text));
+    const QVariant list = label->property(kListHeadingProperty);
+    if (list.isValid()) {
+      label->setProperty(kPartTextProperty, toQt(text));
+      alignList(*this, findChild<QListWidget*>(list.toString()));
+    }
+  }
   // Buttons and frames take "&" as a shortcut mark: a caption shows it as written.
-  if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(literalAmpersands(text));
+  if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+    const QString literal = literalAmpersands(text);
+    const bool marked = button->property(kMnemonicProperty).toBool();
+    button->setText(marked ? withMnemonic(*this, button, literal) : literal);
+  }
   if (auto* line = qobject_cast<QLineEdit*>(w)) {
     if (line->text() != toQt(text)) line->setText(toQt(text));
   }
@@ -132,7 +222,7 @@ void QtForm::setRichText(std::string_view name, std::string_view html) {
 
 std::string QtForm::text(std::string_view name) const {
   QWidget* w = control(name);
-  if (auto* label = qobject_cast<QLabel*>(w)) return fromQt(label->text());
+  if (auto* label = qobject_cast<QLabel*>(w)) return fromQt(builtText(label));
   if (auto* button = qobject_cast<QAbstractButton*>(w)) return captionOf(button->text());
   if (auto* line = qobject_cast<QLineEdit*>(w)) return fromQt(line->text());
   if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) return fromQt(edit->toPlainText());
@@ -179,16 +269,28 @@ void QtForm::setItems(std::string_view name, const std::vector<std::string>& ite
   if (list == nullptr) return;
   const QSignalBlocker blocker(list);
   list->clear();
-  for (const std::string& item : items) list->addItem(toQt(item));
+  const bool aligned = list->property(kAlignedListProperty).isValid();
+  for (const std::string& item : items) {
+    list->addItem(toQt(item));
+    if (aligned) list->item(list->count() - 1)->setData(Qt::UserRole, toQt(item));
+  }
+  alignList(*this, list);
   list->setCurrentRow(-1);
 }
 
 std::vector<std::string> QtForm::items(std::string_view name) const {
   std::vector<std::string> out;
   if (auto* list = qobject_cast<QListWidget*>(control(name))) {
-    for (int i = 0; i < list->count(); ++i) out.push_back(fromQt(list->item(i)->text()));
+    for (int i = 0; i < list->count(); ++i) {
+      const QVariant built = list->item(i)->data(Qt::UserRole);
+      out.push_back(fromQt(built.isValid() ? built.toString() : list->item(i)->text()));
+    }
   }
   return out;
+}
+
+void QtForm::setChart(std::string_view name, const Chart& chart) {
+  if (auto* view = qobject_cast<QChartView*>(control(name))) drawChart(*view, chart);
 }
 
 int QtForm::currentRow(std::string_view name) const {

@@ -52,7 +52,9 @@ struct WindowConnector {
 
   template <class T, class... Make>
   void add(const char*, Make&&...) {
-    connectWindow(forms.window(T::kId), screens.get<T>());
+    QtForm& window = forms.window(T::kId);
+    window.setTyping(screens.typingUi());
+    connectWindow(window, screens.get<T>());
   }
 };
 

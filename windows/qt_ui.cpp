@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QMessageBox>
 #include <QPainter>
@@ -16,6 +17,7 @@
 #include <QScreen>
 
 #include "windows/qt_form.h"
+#include "windows/report_pdf.h"
 
 namespace quorvel::ui {
 
@@ -106,6 +108,21 @@ bool QtUi::print(const PrintJob& job) {
     message("No printer is installed, so the report was saved as " + fromQt(pdfPath), "Quorvel");
   }
   return true;
+}
+
+std::optional<std::string> QtUi::askSavePdf(std::string_view title, std::string_view suggested) {
+  const QString start = QDir(QDir::homePath()).filePath(toQt(suggested));
+  const QString path = QFileDialog::getSaveFileName(activeWindow(), toQt(title), start,
+                                                    QObject::tr("PDF files (*.pdf)"));
+  if (path.isEmpty()) return std::nullopt;
+  return fromQt(path.endsWith(".pdf", Qt::CaseInsensitive) ? path : path + ".pdf");
+}
+
+bool QtUi::saveReport(const Report& report, const std::string& path) {
+  const Status status = writeReportPdf(report, std::filesystem::path(path));
+  if (status.ok()) return true;
+  message("The report could not be saved as " + path + ": " + status.message(), "Quorvel");
+  return false;
 }
 
 Size QtUi::screenSize() const {

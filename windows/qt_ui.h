@@ -17,6 +17,9 @@ class QtUi : public Ui {
   bool askYesNo(std::string_view text, std::string_view title, Preset preset) override;
   std::optional<int> askPrintCopies() override;
   bool print(const PrintJob& job) override;
+  std::optional<std::string> askSavePdf(std::string_view title,
+                                        std::string_view suggested) override;
+  bool saveReport(const Report& report, const std::string& path) override;
   Size screenSize() const override;
   double pixelsPerPoint() const override;
 

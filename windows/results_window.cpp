@@ -5,8 +5,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "ui/column_align.h"
+#include "windows/chart_view.h"
 #include "windows/widgets.h"
 
 namespace quorvel::ui {
@@ -30,6 +33,22 @@ QPushButton* clickableLabel(QWidget* parent, const char* name) {
   return button;
 }
 
+// The list first, as the screen has always shown it; the charts of the same
+// forecast on the tabs beside it.
+QTabWidget* resultTabs(QWidget* parent) {
+  namespace charts = results_charts;
+  auto* tabs = named<QTabWidget>(parent, charts::kTabs);
+  QListWidget* list = fixedFontList(tabs, c::kList);
+  // The all-causes view has blank cells: on screen its columns are re-padded
+  // under its three heading lines (print and quorvel-cli keep the lines as built).
+  list->setProperty(kAlignedListProperty, 3);
+  tabs->addTab(list, QObject::tr("&List"));
+  tabs->addTab(chartView(tabs, charts::kSurvival), QObject::tr("&Survival"));
+  tabs->addTab(chartView(tabs, charts::kRisks), QObject::tr("&Disease Risks"));
+  tabs->addTab(chartView(tabs, charts::kChanges), QObject::tr("&Habit Changes"));
+  return tabs;
+}
+
 QHBoxLayout* ageAheadRow(QWidget* parent) {
   auto* row = new QHBoxLayout();
   row->addWidget(label(parent, c::kAgeAheadLabel, false));
@@ -44,7 +63,7 @@ QHBoxLayout* ageAheadRow(QWidget* parent) {
 void buildWindow(QtForm& form, std::type_identity<ResultsScreen>) {
   auto* layout = new QVBoxLayout(&form);
   layout->addWidget(bold(label(&form, c::kTitleLine)));
-  layout->addWidget(fixedFontList(&form, c::kList), 1);
+  layout->addWidget(resultTabs(&form), 1);
   layout->addWidget(label(&form, c::kWellDaysNow));
   layout->addWidget(label(&form, c::kWellDaysGood));
   layout->addLayout(ageAheadRow(&form));
@@ -61,11 +80,15 @@ void buildWindow(QtForm& form, std::type_identity<ResultsScreen>) {
     ++column;
   }
   layout->addLayout(diseases);
-  layout->addLayout(buttonRow(&form, {c::kListAll, c::kHelpInfo, c::kMoreHelp}, {c::kReturn}));
+  layout->addLayout(
+      buttonRow(&form, {c::kListAll, c::kHelpInfo, c::kMoreHelp}, {c::kSaveReport, c::kReturn}));
 }
 
 void connectWindow(QtForm& form, ResultsScreen& screen) {
-  onTextEdited(form, c::kAgeAhead, screen, &ResultsScreen::ageAheadChanged);
+  onNumberEdited(form, c::kAgeAhead, screen, &ResultsScreen::ageAheadChanged,
+                 "ERROR:  Please enter the age ahead as a whole number of years, up to 110.");
+  addHint(form, c::kAgeAhead, rangeHint(1, 110));
+  helpKeys(form, c::kChangeAges);
   onClick(form, c::kListAll, [&screen] { screen.listAllClicked(); });
   onClick(form, c::kReturn, [&screen] { screen.returnClicked(); });
   onClick(form, c::kChangeAges, [&screen] { screen.changeAgesClicked(); });
@@ -81,6 +104,7 @@ void connectWindow(QtForm& form, ResultsScreen& screen) {
   onClick(form, c::kValueFood, [&screen] { screen.valueFoodClicked(); });
   onClick(form, c::kValueSupplements, [&screen] { screen.valueSupplementsClicked(); });
   onClick(form, c::kDietAnalysis, [&screen] { screen.dietAnalysisClicked(); });
+  onClick(form, c::kSaveReport, [&screen] { screen.saveReportClicked(); });
   onClick(form, c::kHeartDiseases, [&screen] { screen.heartDiseasesClicked(); });
   onClick(form, c::kLungCancer, [&screen] { screen.lungCancerClicked(); });
   onClick(form, c::kBreastCancer, [&screen] { screen.breastCancerClicked(); });

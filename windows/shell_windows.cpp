@@ -145,7 +145,7 @@ void connectWindow(QtForm& form, SelectionScreen& sel) {
 
 void connectWindow(QtForm& form, TourScreen& tour) {
   namespace t = tour_controls;
-  onTextEdited(form, t::kAgeBox, tour, &TourScreen::demoAgeChanged);
+  onNumberEdited(form, t::kAgeBox, tour, &TourScreen::demoAgeChanged, TourScreen::kDemoAgeError);
   onClick(form, t::kContinue, [&tour] { tour.continueClicked(); });
   onClick(form, t::kExitHelp, [&tour] { tour.exitHelpClicked(); });
   onClick(form, t::kPageButton, [&tour] { tour.pageButtonClicked(); });

@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QString>
+#include <functional>
 #include <initializer_list>
 #include <string_view>
 
@@ -94,5 +95,45 @@ void onTextEdited(QtForm& form, const char* name, Screen& screen,
                   void (Screen::*changed)(std::string_view)) {
   onTextEdited(form, name, [&screen, changed](std::string_view text) { (screen.*changed)(text); });
 }
+
+// Connects a number box to the screen logic as one of the window's typed boxes
+// (ui/typed_box.h): each keystroke runs `changed` with its messages held back;
+// leaving the box (focus, Enter, a button) shows what it had to say, once, and
+// refuses text that is not a number with `notANumber`, the screen's own message.
+void onNumberEdited(QtForm& form, const char* name, std::function<void(std::string_view)> changed,
+                    std::string_view notANumber);
+
+template <typename Screen>
+void onNumberEdited(QtForm& form, const char* name, Screen& screen,
+                    void (Screen::*changed)(std::string_view), std::string_view notANumber) {
+  onNumberEdited(
+      form, name, [&screen, changed](std::string_view text) { (screen.*changed)(text); },
+      notANumber);
+}
+
+enum class Mnemonics : bool { None, Given };
+
+// A text box with this property set does its own work on Enter (a search box):
+// helpKeys leaves it alone.
+inline constexpr const char* kOwnEnterProperty = "quorvelOwnEnter";
+
+// The keyboard of a connected window: a focused push button takes Enter, every
+// push button gets an Alt+letter of its own unless `mnemonics` is None
+// (underlined; FormView::text still gives the caption as set), and Enter in a
+// text box leaves it and presses `enterButton` (nullptr: none) when that is
+// shown and enabled.
+void helpKeys(QtForm& form, const char* enterButton, Mnemonics mnemonics = Mnemonics::Given);
+
+// A short hint of what a number box takes ("40-1000 lb"), set beside the box
+// (or beside the control `after`, such as the box's unit) as a label named
+// after it (the box's name + "Hint"). The hint is shown, hidden and enabled
+// with its box.
+void addHint(QtForm& form, const char* box, const QString& hint, const char* after = nullptr);
+
+// The hint of a member of the person's record from the table of plausible
+// ranges the forecast checks ("40-1000 lb" for "weightLb" with `unit` "lb").
+QString rangeHint(std::string_view field, const char* unit);
+// The hint of a range the screen checks itself ("11-109", "25-220 /min").
+QString rangeHint(double lowest, double highest, const char* unit = "");
 
 }  // namespace quorvel::ui

@@ -31,10 +31,10 @@ class DiseaseScreenTest : public ::testing::Test {
     form.setText(box, text);
     screen.ageTyped(box, text);
   }
-  // A person typing into a "brother or sister" or "two or more" box.
-  void typeY(const char* box, const std::string& text) {
-    form.setText(box, text);
-    screen.yBoxTyped(box, text);
+  // A person checking or clearing a "brother or sister" or "two or more" box.
+  void checkY(const char* box, bool checked = true) {
+    form.setChecked(box, checked);
+    screen.yBoxClicked(box, checked);
   }
 
   bool handedOver() const {
@@ -60,10 +60,8 @@ TEST_F(DiseaseScreenTest, FatherAndBrotherWithHeartDiseaseRoundTrip) {
   EXPECT_EQ(form.title(), "MAJOR DISEASE of USER and FAMILY HISTORY of DISEASE");
   EXPECT_EQ(navigator.hidden, std::vector<ScreenId>{ScreenId::PrimaryEntry});
   typeAge(c::kFamHeartAge, "55");
-  typeY(c::kFamHeartSibling, "y");
-  typeY(c::kFamHeartSeveral, "y");
-  EXPECT_EQ(form.text(c::kFamHeartSibling), "Y");
-  EXPECT_EQ(form.text(c::kFamHeartSeveral), "Y");
+  checkY(c::kFamHeartSibling);
+  checkY(c::kFamHeartSeveral);
   screen.continueClicked();
 
   EXPECT_TRUE(ui.messages.empty());
@@ -74,8 +72,9 @@ TEST_F(DiseaseScreenTest, FatherAndBrotherWithHeartDiseaseRoundTrip) {
   ui::FakeForm again;
   DiseaseScreen(session, ui, again, navigator).prepare();
   EXPECT_EQ(again.text(c::kFamHeartAge), "55");
-  EXPECT_EQ(again.text(c::kFamHeartSibling), "Y");
-  EXPECT_EQ(again.text(c::kFamHeartSeveral), "Y");
+  EXPECT_TRUE(again.checked(c::kFamHeartSibling));
+  EXPECT_TRUE(again.checked(c::kFamHeartSeveral));
+  EXPECT_EQ(again.text(c::kFamHeartSeveral), "Y");  // the caption under "Enter Y"
 }
 
 TEST_F(DiseaseScreenTest, RevisitingWithoutChangesKeepsEveryMember) {
@@ -98,9 +97,9 @@ TEST_F(DiseaseScreenTest, RevisitingWithoutChangesKeepsEveryMember) {
 
   screen.prepare();
   EXPECT_EQ(form.text(c::kFamNephritisAge), "40");
-  EXPECT_EQ(form.text(c::kFamNephritisSibling), "Y");
-  EXPECT_EQ(form.text(c::kFamStrokeSeveral), "Y");
-  EXPECT_EQ(form.text(c::kFamDementiaSibling), "");
+  EXPECT_TRUE(form.checked(c::kFamNephritisSibling));
+  EXPECT_TRUE(form.checked(c::kFamStrokeSeveral));
+  EXPECT_FALSE(form.checked(c::kFamDementiaSibling));
   EXPECT_EQ(form.text(c::kHeartDisease), "");
   EXPECT_TRUE(form.checked(c::kParentSmokedYes));
   screen.continueClicked();
@@ -111,76 +110,47 @@ TEST_F(DiseaseScreenTest, RevisitingWithoutChangesKeepsEveryMember) {
   EXPECT_EQ(saved(), before);
 }
 
-TEST_F(DiseaseScreenTest, SiblingFlagsFollowEachRowsRule) {
-  struct Case {
-    const char* box;
-    std::string typed;
-    uint8_t UserRecord::*flag;
-    uint8_t expected;
-  };
-  const Case cases[] = {
-      {c::kFamHeartSibling, "y", &UserRecord::familyHeartSibling, 1},
-      {c::kFamHeartSibling, "30", &UserRecord::familyHeartSibling, 1},
-      {c::kFamHeartSibling, "N", &UserRecord::familyHeartSibling, 0},
-      {c::kFamDiabetesSibling, "30", &UserRecord::familyDiabetesSibling, 1},
-      {c::kFamStrokeSibling, "30", &UserRecord::familyStrokeSibling, 0},
-      {c::kFamStrokeSibling, "y", &UserRecord::familyStrokeSibling, 1},
-      {c::kFamCancerSibling, "30", &UserRecord::familyCancerSibling, 0},
-      {c::kFamCancerSibling, "Y", &UserRecord::familyCancerSibling, 1},
-  };
-  for (const Case& t : cases) {
-    session.CurrentUser.*t.flag = 7;
-    typeY(t.box, t.typed);
-    EXPECT_EQ(session.CurrentUser.*t.flag, t.expected) << t.box << " " << t.typed;
+TEST_F(DiseaseScreenTest, SiblingFlagsFollowTheirBoxes) {
+  for (const auto flag : {&UserRecord::familyHeartSibling, &UserRecord::familyStrokeSibling,
+                          &UserRecord::familyDiabetesSibling, &UserRecord::familyCancerSibling}) {
+    session.CurrentUser.*flag = 7;
   }
+  checkY(c::kFamHeartSibling);
+  checkY(c::kFamStrokeSibling);
+  checkY(c::kFamDiabetesSibling, false);
+  checkY(c::kFamCancerSeveral);  // the two-or-more box is read by "Continue"
+  const UserRecord& user = session.CurrentUser;
+  EXPECT_EQ(user.familyHeartSibling, 1);
+  EXPECT_EQ(user.familyStrokeSibling, 1);
+  EXPECT_EQ(user.familyDiabetesSibling, 0);
+  EXPECT_EQ(user.familyCancerSibling, 7);
 }
 
-TEST_F(DiseaseScreenTest, NumberInHeartSeveralBoxBecomesY) {
-  typeY(c::kFamHeartSeveral, "2");
-  EXPECT_EQ(form.text(c::kFamHeartSeveral), "Y");
-  typeY(c::kFamStrokeSeveral, "2");  // only the heart row reads a number as yes
-  EXPECT_EQ(form.text(c::kFamStrokeSeveral), "2");
-  typeAge(c::kFamHeartAge, "60");
-  typeAge(c::kFamStrokeAge, "60");
-  screen.continueClicked();
-  EXPECT_EQ(session.CurrentUser.familyHeartAge, 170);
-  EXPECT_EQ(session.CurrentUser.familyStrokeAge, 60);
-}
-
-TEST_F(DiseaseScreenTest, HeartSiblingBoxHoldingAnAgeBelow15StopsContinue) {
-  struct Case {
-    std::string typed;
-    bool refused;
-  };
-  for (const Case& t : {Case{"1", true}, Case{"12", true}, Case{"14", true}, Case{"15", false},
-                        Case{"30", false}, Case{"Y", false}, Case{"", false}}) {
+TEST_F(DiseaseScreenTest, AgeThatIsNoNumberIsRefusedAndKept) {
+  session.CurrentUser.familyHeartAge = 160;  // 50, two or more relatives
+  session.CurrentUser.diabetesAge = 40;
+  for (const char* box : {c::kFamHeartAge, c::kDiabetes}) {
+    screen.prepare();
     ui.messages.clear();
-    navigator.opened.clear();
-    typeY(c::kFamHeartSibling, t.typed);
+    form.setText(box, "sixty");
     screen.continueClicked();
-    if (t.refused) {
-      EXPECT_EQ(
-          messageTexts(),
-          std::vector<std::string>{"ERROR: Enter the AGE at which disease was suffered, 15 or "
-                                   "higher"})
-          << t.typed;
-      EXPECT_TRUE(navigator.opened.empty()) << t.typed;
-    } else {
-      EXPECT_TRUE(ui.messages.empty()) << t.typed;
-      EXPECT_EQ(navigator.opened.size(), 1u) << t.typed;
-    }
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{kEntryError}) << box;
+    EXPECT_EQ(form.text(box), "sixty") << box;
+    EXPECT_TRUE(navigator.opened.empty()) << box;
   }
+  EXPECT_EQ(session.CurrentUser.familyHeartAge, 160);  // never "no family history"
+  EXPECT_EQ(session.CurrentUser.diabetesAge, 40);
 }
 
 TEST_F(DiseaseScreenTest, EmptyingAFamilyAgeEmptiesItsYBoxes) {
   for (const c::FamilyRow& row : c::kFamilyRows) {
     if (row.several == nullptr) continue;
     typeAge(row.age, "50");
-    typeY(row.sibling, "Y");
-    typeY(row.several, "Y");
+    checkY(row.sibling);
+    checkY(row.several);
     typeAge(row.age, row.age == c::kFamHeartAge ? "" : "0");
-    EXPECT_EQ(form.text(row.sibling), "") << row.age;
-    EXPECT_EQ(form.text(row.several), "") << row.age;
+    EXPECT_FALSE(form.checked(row.sibling)) << row.age;
+    EXPECT_FALSE(form.checked(row.several)) << row.age;
   }
   const UserRecord& user = session.CurrentUser;
   EXPECT_EQ(user.familyHeartSibling + user.familyStrokeSibling + user.familyDiabetesSibling +
@@ -220,7 +190,7 @@ TEST_F(DiseaseScreenTest, FamilyStrokeAgeIsStoredAsTyped) {
 
 TEST_F(DiseaseScreenTest, HighestFamilyAgeWithMarkingFitsAByte) {
   typeAge(c::kFamDementiaAge, "110");
-  typeY(c::kFamDementiaSibling, "y");
+  checkY(c::kFamDementiaSibling);
   screen.continueClicked();
   EXPECT_EQ(session.CurrentUser.familyDementiaAge, 220);
   EXPECT_EQ(familyHistoryFromCode(session.CurrentUser.familyDementiaAge).age, 110);

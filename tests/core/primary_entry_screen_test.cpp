@@ -40,15 +40,15 @@ class PrimaryEntryScreenTest : public ::testing::Test {
     screen.prepare();
     form.setText(c::kFirstName, "Ann B");
     form.setText(c::kLastName, "Smith");
-    type(c::kSex, "f", &PrimaryEntryScreen::sexChanged);
+    screen.sexClicked('F');
     type(c::kAge, "40", &PrimaryEntryScreen::ageChanged);
     form.setText(c::kFeet, "5");
     form.setText(c::kInches, "4");
     type(c::kWeight, "140", &PrimaryEntryScreen::weightChanged);
     form.setChecked(c::kSmokeNo, true);
     screen.smokeNoClicked();
-    type(c::kSecondhand, "1", &PrimaryEntryScreen::secondhandChanged);
-    type(c::kEnvironment, "2", &PrimaryEntryScreen::environmentChanged);
+    screen.secondhandClicked(1);
+    screen.environmentClicked(2);
     type(c::kHomeHours, "3", &PrimaryEntryScreen::homeHoursChanged);
     type(c::kJobHours, "2.5", &PrimaryEntryScreen::jobHoursChanged);
   }
@@ -60,7 +60,7 @@ class PrimaryEntryScreenTest : public ::testing::Test {
     screen.smokeYesClicked();
     type(c::kCigarettes, "20", &PrimaryEntryScreen::cigarettesChanged);
     type(c::kAgeStarted, "20", &PrimaryEntryScreen::ageStartedChanged);
-    type(c::kInhale, "3", &PrimaryEntryScreen::inhaleChanged);
+    screen.inhaleClicked(3);
   }
 
   bool saved() const { return !testing::readUserFile(folder.path()).empty(); }
@@ -105,7 +105,7 @@ TEST_F(PrimaryEntryScreenTest, ContinueRefusesTheFirstFaultInOrder) {
        "Error:  You must enter a first name of 3 or more letters"},
       {"last name of 1", [](T& t) { t.form.setText(c::kLastName, "B"); },
        "ERROR:  You must enter a last name of 2 or more letters"},
-      {"sex X", [](T& t) { t.type(c::kSex, "x", &PrimaryEntryScreen::sexChanged); },
+      {"no sex chosen", [](T& t) { t.session.CurrentUser.sexCode.assign(""); },
        "ERROR:  You must enter gender"},
       {"age 0", [](T& t) { t.type(c::kAge, "0", &PrimaryEntryScreen::ageChanged); },
        "ERROR:   You must enter a correct age now"},
@@ -148,7 +148,7 @@ TEST_F(PrimaryEntryScreenTest, ContinueRefusesTheFirstFaultInOrder) {
       {"no smoking choice and no exposure",
        [](T& t) {
          t.form.setChecked(c::kSmokeNo, false);
-         t.type(c::kSecondhand, "", &PrimaryEntryScreen::secondhandChanged);
+         t.session.CurrentUser.secondhandSmoke = 0;
        },
        "ERROR:  You must check the smoking Yes or No"},
       {"smoker without cigarettes",
@@ -172,20 +172,18 @@ TEST_F(PrimaryEntryScreenTest, ContinueRefusesTheFirstFaultInOrder) {
       {"smoker without inhaling",
        [](T& t) {
          t.typeSmoker();
-         t.type(c::kInhale, "", &PrimaryEntryScreen::inhaleChanged);
+         t.session.CurrentUser.inhaleAmount = 0;
        },
        " ERROR:   You should enter estimate of amount inhaled"},
-      {"smoker inhaling 9, a typo of the 1 to 4 code",
+      {"smoker inhaling 9, a code from a record typed in before the choices",
        [](T& t) {
          t.typeSmoker();
-         t.type(c::kInhale, "9", &PrimaryEntryScreen::inhaleChanged);
+         t.session.CurrentUser.inhaleAmount = 9;
        },
        "ERROR: You must enter estimate of amount inhaled, 1 to 4"},
-      {"exposure 5",
-       [](T& t) { t.type(c::kSecondhand, "5", &PrimaryEntryScreen::secondhandChanged); },
+      {"exposure 5", [](T& t) { t.session.CurrentUser.secondhandSmoke = 5; },
        "ERROR: You must enter estimate of exposure to smoke, 1 to 4"},
-      {"environment 0",
-       [](T& t) { t.type(c::kEnvironment, "0", &PrimaryEntryScreen::environmentChanged); },
+      {"environment 0", [](T& t) { t.session.CurrentUser.environmentCode = 0; },
        "ERROR: You must enter estimate of environment lived in, 1 to 4"},
       {"state of 3 letters",
        [](T& t) { t.type(c::kState, "NYC", &PrimaryEntryScreen::stateChanged); },
@@ -220,9 +218,14 @@ TEST_F(PrimaryEntryScreenTest, ChildWeightIsTakenOnlyAtEighteen) {
 TEST_F(PrimaryEntryScreenTest, TypedValuesAreStoredByTheirRules) {
   screen.prepare();
   UserRecord& user = session.CurrentUser;
-  type(c::kSex, "female", &PrimaryEntryScreen::sexChanged);
-  EXPECT_EQ(user.sexCode.trimmed(), "F");
-  EXPECT_EQ(form.text(c::kSex), "F");
+  screen.sexClicked('F');
+  EXPECT_EQ(user.sexCode.raw(), "F");
+  screen.inhaleClicked(4);
+  screen.secondhandClicked(2);
+  screen.environmentClicked(3);
+  EXPECT_EQ(user.inhaleAmount, 4);
+  EXPECT_EQ(user.secondhandSmoke, 2);
+  EXPECT_EQ(user.environmentCode, 3);
 
   type(c::kAge, "40", &PrimaryEntryScreen::ageChanged);
   EXPECT_EQ(user.ageNow, 40);
@@ -268,7 +271,6 @@ TEST_F(PrimaryEntryScreenTest, ValuesBeyondTheirMemberAreRefusedAndEmptied) {
     std::function<double()> member;
   };
   const Case cases[] = {
-      {c::kInhale, "256", &PrimaryEntryScreen::inhaleChanged, [&] { return user.inhaleAmount; }},
       {c::kCigarsPipes, "-1", &PrimaryEntryScreen::cigarsPipesChanged,
        [&] { return user.cigarsPipesPerDay; }},
       {c::kWeight, "40000", &PrimaryEntryScreen::weightChanged, [&] { return user.weightLb; }},
@@ -380,14 +382,21 @@ TEST_F(PrimaryEntryScreenTest, PrepareShowsTheStoredUser) {
     const char* text;
   };
   for (const Shown& s :
-       {Shown{c::kFirstName, "Bob"}, Shown{c::kLastName, "Jones"}, Shown{c::kSex, "M"},
+       {Shown{c::kFirstName, "Bob"}, Shown{c::kLastName, "Jones"},
         Shown{c::kAge, "40"}, Shown{c::kWeight, "180"}, Shown{c::kFeet, "5"},
         Shown{c::kInches, "10.5"}, Shown{c::kCigarettes, "15"}, Shown{c::kCigarsPipes, ""},
-        Shown{c::kAgeStarted, "18"}, Shown{c::kAgeStopped, "35"}, Shown{c::kInhale, "2"},
-        Shown{c::kSecondhand, "3"}, Shown{c::kEnvironment, ""}, Shown{c::kState, "TX"},
+        Shown{c::kAgeStarted, "18"}, Shown{c::kAgeStopped, "35"}, Shown{c::kState, "TX"},
         Shown{c::kCountry, "US"}, Shown{c::kHomeHours, "1.5"}, Shown{c::kJobHours, ""},
         Shown{c::kStreet, ""}}) {
     EXPECT_EQ(form.text(s.box), s.text) << s.box;
+  }
+  // The coded entries choose their options: the same codes as the record's.
+  for (const char* option : {c::kSexMale, c::kInhaleOptions[1], c::kSecondhandOptions[2]}) {
+    EXPECT_TRUE(form.checked(option)) << option;
+  }
+  for (const char* option : {c::kSexFemale, c::kInhaleOptions[0], c::kSecondhandOptions[3],
+                             c::kEnvironmentOptions[0], c::kEnvironmentOptions[3]}) {
+    EXPECT_FALSE(form.checked(option)) << option;
   }
   EXPECT_TRUE(form.checked(c::kSmokeYes));
   EXPECT_FALSE(form.checked(c::kSmokeNo));

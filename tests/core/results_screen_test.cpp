@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
 #include "engine/life_table.h"
 #include "engine/rate_tables.h"
 #include "entry/smoke_weight_screen.h"
+#include "records/cp1252.h"
 #include "shell/user_store.h"
 #include "test_helpers.h"
 #include "ui/scripted_ui.h"
@@ -424,6 +426,107 @@ TEST_F(ResultsScreenTest, BenefitViewsOpenInTheListAndReturnToTheMainView) {
     EXPECT_EQ(form.text(c::kListAll), "List All Diseases");
   }
 }
+
+
+namespace charts {
+
+using results_charts::kChanges;
+using results_charts::kRisks;
+using results_charts::kSurvival;
+
+// The number at the start of a factor line of the all-diseases view ("2330 (6.4) ...").
+double leadingWellDays(const std::string& line) {
+  return std::stod(line.substr(0, line.find('(')));
+}
+
+TEST_F(ResultsScreenTest, ChartsHoldTheForecastsFigures) {
+  forecastDemo(kDemoWoman);
+  const Engine& e = session.Forecast;
+
+  const ui::Chart survival = form.chart(kSurvival);
+  ASSERT_EQ(survival.series.size(), 3u);
+  EXPECT_EQ(survival.series[0].points.front(), (ui::ChartPoint{50, 100}));
+  EXPECT_EQ(survival.series[0].points.back().x, 110);
+  EXPECT_NEAR(*crossingAge(survival.series[0], 50), e.MedianDeathAge, 0.01);
+  EXPECT_NEAR(*crossingAge(survival.series[1], 50), e.MedianDeathAgeGood, 0.01);
+  // The average woman of 50 is the demo woman herself: her curve is the same.
+  EXPECT_EQ(survival.series[2].points, survival.series[0].points);
+
+  const ui::Chart risks = form.chart(kRisks);
+  ASSERT_EQ(risks.series.size(), 2u);
+  ASSERT_FALSE(risks.categories.empty());
+  const std::vector<ui::ChartPoint>& now = risks.series[0].points;
+  EXPECT_TRUE(std::is_sorted(now.begin(), now.end(),
+                             [](const auto& a, const auto& b) { return a.y > b.y; }));
+  const float largest = *std::max_element(e.IncidenceRiskNow.begin() + 1, e.IncidenceRiskNow.end());
+  EXPECT_NEAR(now[0].y, 100 * largest, 0.051);
+
+  // The Well-Days bars are the all-diseases view's first column, largest first.
+  const ui::Chart changes = form.chart(kChanges);
+  ASSERT_EQ(changes.series.size(), 1u);
+  screen.moreWellDaysClicked();
+  const std::vector<std::string> view = list();
+  const auto header = std::find_if(view.begin(), view.end(), [](const std::string& line) {
+    return line.starts_with(" Days (Years)");
+  });
+  ASSERT_NE(header, view.end());
+  for (std::size_t i = 0; i < changes.categories.size(); ++i) {
+    const std::string& line = *(header + 1 + static_cast<std::ptrdiff_t>(i));
+    EXPECT_EQ(changes.series[0].points[i].y, leadingWellDays(line)) << line;
+    EXPECT_NE(line.find(changes.categories[i]), std::string::npos) << line;
+  }
+  // A single disease's view shows the shares of its own improvement.
+  screen.listAllClicked();
+  screen.heartDiseasesClicked();
+  EXPECT_EQ(form.chart(kChanges).yTitle, "% of the benefit");
+}
+
+TEST_F(ResultsScreenTest, ChartsFollowEveryRecomputation) {
+  forecastDemo(kDemoMan);
+  const ui::Chart before = form.chart(kRisks);
+  typeAgeAhead("80");
+  screen.changeAgesClicked();
+  const ui::Chart after = form.chart(kRisks);
+  EXPECT_NE(after.title.find("to age 80"), std::string::npos) << after.title;
+  EXPECT_GT(after.series[0].points[0].y, before.series[0].points[0].y);
+  // Past the life expectancy the bars give way to a note; the curves stay.
+  typeAgeAhead("105");
+  screen.changeAgesClicked();
+  EXPECT_TRUE(form.chart(kRisks).series.empty());
+  EXPECT_FALSE(form.chart(kRisks).note.empty());
+  EXPECT_EQ(form.chart(kSurvival).series.size(), 3u);
+}
+
+TEST_F(ResultsScreenTest, SaveReportKeepsThePersonTheLinesAndTheCharts) {
+  forecastDemo(kDemoMan);
+  screen.saveReportClicked();  // the dialog cancelled
+  EXPECT_TRUE(ui.reports.empty());
+
+  ui.saveAnswers.push_back("/somewhere/report.pdf");
+  screen.saveReportClicked();
+  ASSERT_EQ(ui.reports.size(), 1u);
+  const ui::Report& report = ui.reports[0].report;
+  EXPECT_EQ(ui.reports[0].path, "/somewhere/report.pdf");
+  EXPECT_EQ(report.title, "Quorvel health forecast for Average US man of 50");
+  std::vector<std::string> fixed;
+  int pictures = 0;
+  for (const ui::ReportBlock& block : report.blocks) {
+    if (block.kind == ui::ReportBlock::Kind::FixedLines && fixed.empty()) fixed = block.lines;
+    if (block.kind == ui::ReportBlock::Kind::Picture) {
+      ++pictures;
+      EXPECT_FALSE(block.chart.series.empty()) << block.chart.title;
+    }
+  }
+  std::vector<std::string> shown;
+  for (const std::string& line : mainResultsText(session, session.Forecast, dietHeading(session))) {
+    shown.push_back(cp1252ToUtf8(line));
+  }
+  EXPECT_EQ(fixed, shown);
+  EXPECT_EQ(pictures, 3);
+  EXPECT_EQ(ui.messages.back().text, "The report was saved as /somewhere/report.pdf");
+}
+
+}  // namespace charts
 
 }  // namespace
 }  // namespace quorvel

@@ -92,6 +92,26 @@ TEST(VbNumberTest, ValReadsTheLeadingNumber) {
   }
 }
 
+// What a number box accepts when it is left: a number and nothing else.
+TEST(VbNumberTest, IsNumberTextTakesANumberAndNothingElse) {
+  const struct {
+    const char* text;
+    bool plain;
+  } cases[] = {
+      {"120", true},     {"-3.5", true},   {"+4", true},     {" 8 ", true},  // "8 " is shown
+      {".5", true},      {"5.", true},     {"1e3", true},    {"2.5E-1", true},
+      {"007", true},     {"", false},      {"   ", false},  {"sixty", false},
+      {"6O", false},     {"O6", false},    {"-", false},     {".", false},
+      {"+.", false},     {"1e", false},    {"2e+", false},   {"1,5", false},
+      {"1 2", false},    {"12.5.3", false}, {"- 5", false},  {"0x10", false},
+      {"1e3.5", false},  {"12kg", false},  {"\t7", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(isNumberText(c.text), c.plain);
+  }
+}
+
 TEST(VbNumberTest, IntIsFloor) {
   EXPECT_EQ(Int(2.7), 2);
   EXPECT_EQ(Int(-2.3), -3);

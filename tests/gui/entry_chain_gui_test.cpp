@@ -100,18 +100,15 @@ class EntryChainGuiTest : public QObject {
     const char* w = "Life3Entry1";
     type(w, "txtFirstName", kFirstName);
     type(w, "txtLastName", kLastName);
-    auto* sex = widget<QLineEdit>(w, "txtSex");
-    QVERIFY(sex != nullptr);
-    QTest::keyClicks(sex, "f");
-    QCOMPARE(sex->text(), QString("F"));  // kept upper-cased
+    click(w, "optSexF", Aim::OptionOnCircle);
     type(w, "txtAge", "52");
     type(w, "txtFeet", "5");
     type(w, "txtInches", "5");
     type(w, "txtWeight", "140");
     click(w, "optSmokeNo", Aim::OptionOnCircle);
     QVERIFY(!isEnabled(w, "txtCigarettes"));
-    type(w, "txtSecondhand", "2");
-    type(w, "txtEnvironment", "2");
+    click(w, "optSecondhand2", Aim::OptionOnCircle);
+    click(w, "optEnvironment2", Aim::OptionOnCircle);
     type(w, "txtHomeHours", "3");
     type(w, "txtJobHours", "2.5");
     click(w, "cmdContinue");

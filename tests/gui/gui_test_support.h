@@ -47,8 +47,13 @@ class QuietUi : public ui::QtUi {
     return answer_;
   }
   std::optional<int> askPrintCopies() override { return 1; }
+  // The save dialog answers with `savePath` (cancelled when unset).
+  std::optional<std::string> askSavePdf(std::string_view, std::string_view) override {
+    return savePath;
+  }
 
   QStringList messages;
+  std::optional<std::string> savePath;
   QStringList questions;
 
  private:
@@ -162,11 +167,12 @@ inline void demoManResultsWithTheTypicalDiet() {
 
 // With QUORVEL_SCREENSHOTS set to a folder, the window is saved there as it
 // looks (for reviewing a layout on a real display).
-inline void keepPicture(const QString& windowName) {
+// `suffix` tells apart pictures of the same window.
+inline void keepPicture(const QString& windowName, const QString& suffix = {}) {
   const QString folder = qEnvironmentVariable("QUORVEL_SCREENSHOTS");
   if (folder.isEmpty()) return;
   QApplication::processEvents();
-  window(windowName)->grab().save(QDir(folder).filePath(windowName + ".png"));
+  window(windowName)->grab().save(QDir(folder).filePath(windowName + suffix + ".png"));
 }
 
 // The rows of a list, top to bottom; none when there is no such list.

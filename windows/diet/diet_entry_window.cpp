@@ -142,6 +142,7 @@ void connectWindow(QtForm& form, DietEntryScreen& screen) {
   }
   onClick(form, c::kSearch, [&screen] { screen.searchClicked(); });
   if (auto* search = qobject_cast<QLineEdit*>(form.control(c::kSearchText))) {
+    search->setProperty(kOwnEnterProperty, true);
     QObject::connect(search, &QLineEdit::returnPressed, &form,
                      [&screen] { screen.searchClicked(); });
   }
@@ -149,8 +150,12 @@ void connectWindow(QtForm& form, DietEntryScreen& screen) {
   onDoubleClick(form, c::kDietList, [&screen] { screen.dietListDoubleClicked(); });
   onClick(form, c::kAddFood, [&screen] { screen.addFoodClicked(); });
   onClick(form, c::kRemoveFood, [&screen] { screen.removeFoodClicked(); });
-  onTextEdited(form, c::kPortion, screen, &DietEntryScreen::portionChanged);
-  onTextEdited(form, c::kTimes, screen, &DietEntryScreen::timesPerWeekChanged);
+  onNumberEdited(form, c::kPortion, screen, &DietEntryScreen::portionChanged,
+                 DietEntryScreen::kPortionsError);
+  onNumberEdited(form, c::kTimes, screen, &DietEntryScreen::timesPerWeekChanged,
+                 DietEntryScreen::kTimesError);
+  addHint(form, c::kPortion, "0-100");
+  addHint(form, c::kTimes, "0-70");
   onClick(form, c::kOk, [&screen] { screen.okClicked(); });
   onClick(form, c::kCancel, [&screen] { screen.cancelClicked(); });
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &form);
@@ -161,6 +166,8 @@ void connectWindow(QtForm& form, DietEntryScreen& screen) {
   onClick(form, c::kAddToLibrary, [&screen] { screen.addToLibraryClicked(); });
   onClick(form, c::kSeeLibrary, [&screen] { screen.seeLibraryClicked(); });
   onClick(form, c::kRecipe, [&screen] { screen.recipeClicked(); });
+  // Enter in the portion or times box takes the food, as "OK" does.
+  helpKeys(form, c::kOk, Mnemonics::None);
 }
 
 }  // namespace quorvel::ui

@@ -9,8 +9,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
+#include "ui/column_align.h"
 #include "windows/widgets.h"
 
 namespace quorvel::ui {
@@ -55,12 +57,20 @@ QGroupBox* buildMedicationFrame(QtForm& form) {
 QVBoxLayout* buildList(QtForm& form) {
   const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   auto* layout = new QVBoxLayout();
+  QListWidget* history = fixedFontList(&form, c::kHistory);
+  history->setProperty(kAlignedListProperty, 0);  // the headings are the labels above
+  // The headings start where the list's text starts, inside its frame.
+  const int indent = history->frameWidth() +
+                     history->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, history) +
+                     1;
   for (const char* heading : {c::kListHeading, c::kListSubheading}) {
     auto* label = named<QLabel>(&form, heading);
     label->setFont(fixed);
+    label->setIndent(indent);
+    label->setProperty(kListHeadingProperty, c::kHistory);
     layout->addWidget(label);
   }
-  layout->addWidget(fixedFontList(&form, c::kHistory), 1);
+  layout->addWidget(history, 1);
   return layout;
 }
 
@@ -94,8 +104,14 @@ void connectWindow(QtForm& form, CholesterolScreen& screen) {
   onClick(form, c::kMedicationNo, [&screen] { screen.medicationNoClicked(); });
   onClick(form, c::kGoToStart, [&screen] { screen.goToStartClicked(); });
   onClick(form, c::kCalculateNow, [&screen] { screen.calculateNowClicked(); });
-  onTextEdited(form, c::kUntreated, screen, &CholesterolScreen::untreatedChanged);
-  onTextEdited(form, c::kMedicationAge, screen, &CholesterolScreen::medicationAgeChanged);
+  onNumberEdited(form, c::kUntreated, screen, &CholesterolScreen::untreatedChanged,
+                 CholesterolScreen::kUntreatedError);
+  onNumberEdited(form, c::kMedicationAge, screen, &CholesterolScreen::medicationAgeChanged,
+                 CholesterolScreen::kMedicationAgeError);
+  addHint(form, c::kUntreated, "mg/dl");
+  addHint(form, c::kMedicationAge, "age");
+  // Enter in a box of the test takes the test into the history.
+  helpKeys(form, c::kEnter);
 }
 
 }  // namespace quorvel::ui

@@ -1,5 +1,6 @@
 #include "windows/entry/disease_window.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,7 +17,12 @@ namespace {
 namespace c = disease_controls;
 
 constexpr int kAgeLength = 5;  // room for a mistyped value, which the logic refuses
-constexpr int kYLength = 3;    // "Y", or an age in the heart row's sibling box
+
+// An age box as wide as the few figures it takes.
+QLineEdit* ageWidth(QLineEdit* box) {
+  box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 14);
+  return box;
+}
 
 // The user's own diseases: caption and age box per row.
 QVBoxLayout* buildOwnColumn(QtForm& form) {
@@ -26,9 +32,11 @@ QVBoxLayout* buildOwnColumn(QtForm& form) {
   grid->addWidget(label(&form, c::kYouHad), 0, 1);
   int row = 1;
   for (const c::OwnRow& own : c::kOwnRows) {
-    addEntryRow(grid, row, &form, own.label, own.box, kAgeLength);
+    ageWidth(addEntryRow(grid, row, &form, own.label, own.box, kAgeLength));
     ++row;
   }
+  // The captions take the spare width, so that each keeps one line.
+  grid->setColumnStretch(0, 1);
   column->addLayout(grid);
   column->addWidget(optionFrame(&form, c::kParentSmokedFrame, c::kParentSmokedCaption,
                                 {c::kParentSmokedYes, c::kParentSmokedNo}, Qt::Horizontal));
@@ -47,12 +55,8 @@ QVBoxLayout* buildFamilyColumn(QtForm& form) {
   int row = 1;
   for (const c::FamilyRow& family : c::kFamilyRows) {
     addEntryRow(grid, row, &form, family.label, family.age, kAgeLength);
-    if (family.sibling != nullptr) {
-      grid->addWidget(entryBox(&form, family.sibling, kYLength), row, 2);
-    }
-    if (family.several != nullptr) {
-      grid->addWidget(entryBox(&form, family.several, kYLength), row, 3);
-    }
+    if (family.sibling != nullptr) grid->addWidget(named<QCheckBox>(&form, family.sibling), row, 2);
+    if (family.several != nullptr) grid->addWidget(named<QCheckBox>(&form, family.several), row, 3);
     ++row;
   }
   for (int col = 0; col < 4; ++col) grid->setColumnStretch(col, 1);
@@ -61,10 +65,21 @@ QVBoxLayout* buildFamilyColumn(QtForm& form) {
   return column;
 }
 
-// Typing (not setText from the logic) in box `name` calls handler(name, text).
-template <typename Handler>
-void onTyped(QtForm& form, const char* name, Handler handler) {
-  onTextEdited(form, name, [name, handler](const std::string& text) { handler(name, text); });
+// Typing (not setText from the logic) in age box `name` calls screen.ageTyped(name, text),
+// as one of the window's number boxes.
+void onAgeTyped(QtForm& form, const char* name, DiseaseScreen& screen) {
+  onNumberEdited(
+      form, name, [name, &screen](std::string_view text) { screen.ageTyped(name, text); },
+      DiseaseScreen::kEntryError);
+}
+
+// A click on check box `name` calls screen.yBoxClicked(name, checked).
+void onYBox(QtForm& form, const char* name, DiseaseScreen& screen) {
+  if (auto* box = qobject_cast<QCheckBox*>(form.control(name))) {
+    QObject::connect(box, &QCheckBox::clicked, &form, [name, &screen](bool checked) {
+      screen.yBoxClicked(name, checked);
+    });
+  }
 }
 
 }  // namespace
@@ -79,21 +94,20 @@ void buildWindow(QtForm& form, std::type_identity<DiseaseScreen>) {
 }
 
 void connectWindow(QtForm& form, DiseaseScreen& screen) {
-  const auto age = [&screen](const char* name, const std::string& text) {
-    screen.ageTyped(name, text);
-  };
-  const auto yBox = [&screen](const char* name, const std::string& text) {
-    screen.yBoxTyped(name, text);
-  };
-  for (const c::OwnRow& own : c::kOwnRows) onTyped(form, own.box, age);
+  for (const c::OwnRow& own : c::kOwnRows) {
+    onAgeTyped(form, own.box, screen);
+    addHint(form, own.box, "age");
+  }
   for (const c::FamilyRow& family : c::kFamilyRows) {
-    onTyped(form, family.age, age);
-    if (family.sibling != nullptr) onTyped(form, family.sibling, yBox);
-    if (family.several != nullptr) onTyped(form, family.several, yBox);
+    onAgeTyped(form, family.age, screen);
+    addHint(form, family.age, rangeHint(1, kMaxFamilyAge));
+    if (family.sibling != nullptr) onYBox(form, family.sibling, screen);
+    if (family.several != nullptr) onYBox(form, family.several, screen);
   }
   onClick(form, c::kParentSmokedYes, [&screen] { screen.parentSmokedClicked(true); });
   onClick(form, c::kParentSmokedNo, [&screen] { screen.parentSmokedClicked(false); });
   onClick(form, c::kContinue, [&screen] { screen.continueClicked(); });
+  helpKeys(form, c::kContinue);
 }
 
 }  // namespace quorvel::ui

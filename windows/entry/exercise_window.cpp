@@ -67,13 +67,18 @@ QGridLayout* buildResultRows(QtForm& form) {
 
 void connectActivity(QtForm& form, ExerciseScreen& screen, Activity activity) {
   const c::ActivityControls& controls = c::controlsOf(activity);
-  onTextEdited(form, controls.minutes, [&screen, activity](std::string_view text) {
-    screen.minutesChanged(activity, text);
-  });
+  onNumberEdited(
+      form, controls.minutes,
+      [&screen, activity](std::string_view text) { screen.minutesChanged(activity, text); },
+      ExerciseScreen::kEntryError);
+  addHint(form, controls.minutes, "min/wk");
   if (controls.heartRate != nullptr) {
-    onTextEdited(form, controls.heartRate, [&screen, activity](std::string_view text) {
-      screen.heartRateChanged(activity, text);
-    });
+    // A rate above 85% of the maximum is put back to it, with a word, when the box is left.
+    onNumberEdited(
+        form, controls.heartRate,
+        [&screen, activity](std::string_view text) { screen.heartRateChanged(activity, text); },
+        ExerciseScreen::kEntryError);
+    addHint(form, controls.heartRate, "/min");
   }
   for (const ActivityChoice& choice : activityChoices(activity)) {
     const std::string name = c::choiceControl(activity, choice.code);
@@ -104,12 +109,17 @@ void buildWindow(QtForm& form, std::type_identity<ExerciseScreen>) {
 
 void connectWindow(QtForm& form, ExerciseScreen& screen) {
   for (Activity activity : kActivities) connectActivity(form, screen, activity);
-  onTextEdited(form, c::kResting, screen, &ExerciseScreen::restingHeartRateChanged);
-  onTextEdited(form, c::kSteps, screen, &ExerciseScreen::stepsChanged);
+  onNumberEdited(form, c::kResting, screen, &ExerciseScreen::restingHeartRateChanged,
+                 ExerciseScreen::kEntryError);
+  onNumberEdited(form, c::kSteps, screen, &ExerciseScreen::stepsChanged,
+                 ExerciseScreen::kEntryError);
+  addHint(form, c::kResting, "beats/min");
+  addHint(form, c::kSteps, "steps/day");
   onClick(form, c::kContinue, [&screen] { screen.continueClicked(); });
   onClick(form, c::kBackToStart, [&screen] { screen.backToStartClicked(); });
   onClick(form, c::kFitness, [&screen] { screen.fitnessClicked(); });
   onClick(form, c::kHelp, [&screen] { screen.helpClicked(); });
+  helpKeys(form, c::kContinue);
 }
 
 }  // namespace quorvel::ui

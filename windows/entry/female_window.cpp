@@ -111,7 +111,18 @@ void connectWindow(QtForm& form, FemaleScreen& screen) {
       {c::kMammogramYears, &FemaleScreen::mammogramYearsChanged},
       {c::kMammogramStart, &FemaleScreen::mammogramStartChanged},
       {c::kMenopause, &FemaleScreen::menopauseChanged}};
-  for (const auto& [name, changed] : boxes) onTextEdited(form, name, screen, changed);
+  for (const auto& [name, changed] : boxes) {
+    onNumberEdited(form, name, screen, changed, FemaleScreen::kEntryError);
+  }
+  // "Continue" counts a first period from 10 to 18; the other boxes take ages in years.
+  addHint(form, c::kFirstPeriod, rangeHint(10, 18, "years"));
+  for (const char* age : {c::kFirstChild, c::kPillStart, c::kPillStop, c::kHormonesStart,
+                          c::kHormonesStop, c::kMammogramStart, c::kMenopause}) {
+    addHint(form, age, "age");
+  }
+  addHint(form, c::kBreastFed, "months");
+  addHint(form, c::kInternalYears, "years");
+  addHint(form, c::kMammogramYears, "years");
   using Clicked = void (FemaleScreen::*)();
   const std::pair<const char*, Clicked> buttons[] = {
       {c::kEstrogen, &FemaleScreen::estrogenClicked},
@@ -127,6 +138,7 @@ void connectWindow(QtForm& form, FemaleScreen& screen) {
   for (const auto& [name, clicked] : buttons) {
     onClick(form, name, [&screen, clicked] { (screen.*clicked)(); });
   }
+  helpKeys(form, c::kContinue);
 }
 
 }  // namespace quorvel::ui

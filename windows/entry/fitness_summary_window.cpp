@@ -1,12 +1,15 @@
 #include "windows/entry/fitness_summary_window.h"
 
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyle>
 #include <QVBoxLayout>
 
+#include "ui/column_align.h"
 #include "windows/widgets.h"
 
 namespace quorvel::ui {
@@ -48,8 +51,16 @@ QVBoxLayout* buildCfrColumn(QtForm& form) {
   cfr->addWidget(figureBox(&form, c::kCfr));
   column->addLayout(cfr);
   column->addWidget(label(&form, c::kRiskHeading));
-  column->addWidget(label(&form, c::kRiskColumns));
+  // The column headings sit over the table in its font, re-padded to its
+  // columns, starting where its text starts inside its frame.
   QListWidget* table = fixedFontList(&form, c::kRiskTable);
+  table->setProperty(kAlignedListProperty, 0);
+  QLabel* columns = label(&form, c::kRiskColumns, false);
+  columns->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  columns->setIndent(table->frameWidth() +
+                     table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+  columns->setProperty(kListHeadingProperty, c::kRiskTable);
+  column->addWidget(columns);
   table->setSelectionMode(QAbstractItemView::NoSelection);
   table->setMaximumHeight(8 * table->fontMetrics().height());
   column->addWidget(table);
@@ -66,8 +77,9 @@ void buildWindow(QtForm& form, std::type_identity<FitnessSummaryScreen>) {
   auto* rows = new QVBoxLayout();
   rows->addLayout(buildRows(form));
   rows->addStretch();
-  columns->addLayout(rows, 3);
-  columns->addLayout(buildCfrColumn(form), 2);
+  // The risk table's columns, in the fixed-pitch font, need the wider half.
+  columns->addLayout(rows, 2);
+  columns->addLayout(buildCfrColumn(form), 3);
   layout->addLayout(columns, 1);
   layout->addLayout(
       buttonRow(&form, {c::kMorePulsePoints}, {c::kReviseExercise, c::kReturnToStart}));

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "entry/fitness_calc.h"
 #include "windows/widgets.h"
 
 namespace quorvel::ui {
@@ -107,12 +108,24 @@ void buildWindow(QtForm& form, std::type_identity<FitnessTestsScreen>) {
 
 void connectWindow(QtForm& form, FitnessTestsScreen& screen) {
   using S = FitnessTestsScreen;
-  onTextEdited(form, c::kTreadmillRate, screen, &S::treadmillRateChanged);
-  onTextEdited(form, c::kBicycleRate, screen, &S::bicycleRateChanged);
-  onTextEdited(form, c::kLoad, screen, &S::loadChanged);
-  onTextEdited(form, c::kBruceLevel, screen, &S::bruceLevelChanged);
-  onTextEdited(form, c::kBruceMinutes, screen, &S::bruceMinutesChanged);
-  onTextEdited(form, c::kVo2Max, screen, &S::vo2MaxChanged);
+  const std::pair<const char*, void (S::*)(std::string_view)> boxes[] = {
+      {c::kTreadmillRate, &S::treadmillRateChanged}, {c::kBicycleRate, &S::bicycleRateChanged},
+      {c::kLoad, &S::loadChanged},                   {c::kBruceLevel, &S::bruceLevelChanged},
+      {c::kBruceMinutes, &S::bruceMinutesChanged},   {c::kVo2Max, &S::vo2MaxChanged},
+  };
+  for (const auto& [name, changed] : boxes) {
+    onNumberEdited(form, name, screen, changed, S::kEntryError);
+  }
+  // What each box takes; a treadmill rate is checked against the test chosen.
+  addHint(form, c::kTreadmillRate, "beats/min");
+  addHint(form, c::kBicycleRate, rangeHint(kMinBicycleRate, kMaxBicycleRate, "/min"));
+  addHint(form, c::kLoad,
+          rangeHint(kMinKpmLoad, kMaxKpmLoad, "kpm;") + " " +
+              rangeHint(kMinWattLoad, kMaxWattLoad, "W"));
+  addHint(form, c::kBruceLevel, rangeHint(1, kMaxBruceLevel));
+  addHint(form, c::kBruceMinutes, rangeHint(0, kBruceLevelMinutes, "min"));
+  addHint(form, c::kVo2Max, rangeHint(kMinVo2Max, kMaxVo2Max, "ml/kg/min"));
+  helpKeys(form, c::kCalculate);
   onClick(form, c::kTestA, [&screen] { screen.testAClicked(); });
   onClick(form, c::kTestB, [&screen] { screen.testBClicked(); });
   onClick(form, c::kTestC, [&screen] { screen.testCClicked(); });

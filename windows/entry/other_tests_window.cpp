@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 #include "windows/widgets.h"
@@ -18,7 +19,8 @@ constexpr int kNumberLength = 8;  // room for a mistyped value, which the logic 
 QVBoxLayout* buildHealthColumn(QtForm& form) {
   auto* column = new QVBoxLayout();
   column->addWidget(label(&form, c::kBloodPressure));
-  auto* pressure = new QHBoxLayout();
+  // The two pressures one under the other: side by side their captions wrap.
+  auto* pressure = new QVBoxLayout();
   pressure->addLayout(entryRow(&form, c::kSystolicLabel, c::kSystolic, kNumberLength));
   pressure->addLayout(entryRow(&form, c::kDiastolicLabel, c::kDiastolic, kNumberLength));
   column->addLayout(pressure);
@@ -62,27 +64,51 @@ QVBoxLayout* buildHairColumn(QtForm& form) {
   return column;
 }
 
+// The number boxes as wide as the few figures they take (a box would otherwise
+// take a third of its row), so that the captions beside them keep one or two lines.
+void fitNumberBoxes(QtForm& form) {
+  for (const char* name : {c::kSystolic, c::kDiastolic, c::kSleep, c::kExamYears, c::kAspirin,
+                           c::kAspirinYears, c::kCrp}) {
+    if (auto* box = form.findChild<QLineEdit*>(name)) {
+      box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 14);
+    }
+  }
+}
+
 }  // namespace
 
 void buildWindow(QtForm& form, std::type_identity<OtherTestsScreen>) {
   auto* layout = new QVBoxLayout(&form);
   auto* columns = new QHBoxLayout();
-  columns->addLayout(buildHealthColumn(form), 1);
-  columns->addLayout(buildAspirinColumn(form), 1);
-  columns->addLayout(buildHairColumn(form), 1);
+  // The health column holds two boxes side by side; the hair column only short
+  // option captions, which need the least width.
+  columns->addLayout(buildHealthColumn(form), 4);
+  columns->addLayout(buildAspirinColumn(form), 3);
+  columns->addLayout(buildHairColumn(form), 2);
+  fitNumberBoxes(form);
   layout->addLayout(columns, 1);
   layout->addLayout(buttonRow(&form, {}, {c::kContinue}));
 }
 
 void connectWindow(QtForm& form, OtherTestsScreen& screen) {
   using S = OtherTestsScreen;
-  onTextEdited(form, c::kSystolic, screen, &S::systolicChanged);
-  onTextEdited(form, c::kDiastolic, screen, &S::diastolicChanged);
-  onTextEdited(form, c::kSleep, screen, &S::sleepChanged);
-  onTextEdited(form, c::kExamYears, screen, &S::examYearsChanged);
-  onTextEdited(form, c::kAspirin, screen, &S::aspirinChanged);
-  onTextEdited(form, c::kAspirinYears, screen, &S::aspirinYearsChanged);
-  onTextEdited(form, c::kCrp, screen, &S::crpChanged);
+  const std::pair<const char*, void (S::*)(std::string_view)> boxes[] = {
+      {c::kSystolic, &S::systolicChanged},     {c::kDiastolic, &S::diastolicChanged},
+      {c::kSleep, &S::sleepChanged},           {c::kExamYears, &S::examYearsChanged},
+      {c::kAspirin, &S::aspirinChanged},       {c::kAspirinYears, &S::aspirinYearsChanged},
+      {c::kCrp, &S::crpChanged},
+  };
+  for (const auto& [name, changed] : boxes) {
+    onNumberEdited(form, name, screen, changed, S::kEntryError);
+  }
+  // "Continue" takes pressures up to 200 and 120; more than 2 years means no regular exams.
+  addHint(form, c::kSystolic, "up to 200");
+  addHint(form, c::kDiastolic, "up to 120");
+  addHint(form, c::kSleep, rangeHint("sleepHours", "h"));
+  addHint(form, c::kExamYears, rangeHint(1, 2));
+  addHint(form, c::kAspirin, rangeHint("aspirinPerWeek", ""));
+  addHint(form, c::kAspirinYears, "years");
+  addHint(form, c::kCrp, rangeHint("cReactiveProtein", "mg/l"));
 
   onClick(form, c::kExamsYes, [&screen] { screen.examsClicked(true); });
   onClick(form, c::kExamsNo, [&screen] { screen.examsClicked(false); });
@@ -102,6 +128,7 @@ void connectWindow(QtForm& form, OtherTestsScreen& screen) {
   onClick(form, c::kHairBitBald, [&screen] { screen.hairClicked(14); });
   onClick(form, c::kHairQuiteBald, [&screen] { screen.hairClicked(17); });
   onClick(form, c::kContinue, [&screen] { screen.continueClicked(); });
+  helpKeys(form, c::kContinue);
 }
 
 }  // namespace quorvel::ui

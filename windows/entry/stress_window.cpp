@@ -103,9 +103,12 @@ void connectWindow(QtForm& form, StressScreen& screen) {
   }
   onClick(form, c::kDivorcedYes, [&screen] { screen.divorcedYesClicked(); });
   onClick(form, c::kDivorcedNo, [&screen] { screen.divorcedNoClicked(); });
-  onTextEdited(form, c::kMiles, screen, &StressScreen::milesChanged);
-  onTextEdited(form, c::kDivorceCount, screen, &StressScreen::divorceCountChanged);
+  onNumberEdited(form, c::kMiles, screen, &StressScreen::milesChanged, StressScreen::kEntryError);
+  onNumberEdited(form, c::kDivorceCount, screen, &StressScreen::divorceCountChanged,
+                 StressScreen::kEntryError);
+  addHint(form, c::kMiles, "(" + rangeHint("milesPerYear", "") + ")", c::kThousands);
   onClick(form, c::kContinue, [&screen] { screen.continueClicked(); });
+  helpKeys(form, c::kContinue);
 }
 
 }  // namespace quorvel::ui
