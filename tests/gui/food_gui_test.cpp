@@ -60,6 +60,7 @@ class FoodGuiTest : public QObject {
     type("Frm23AddFood", "txtPortion", "1 PIECE");
     type("Frm23AddFood", "txtCalories", "180");
     type("Frm23AddFood", "txtCalciumPct", "50");
+    keepPicture("Frm23AddFood");
     QCOMPARE(widget<QLineEdit>("Frm23AddFood", "txtCalcium")->text(), QString("500"));
     click("Frm23AddFood", "cmdSaveFoodValues");
     QCOMPARE(ui.questions.size(), 1);

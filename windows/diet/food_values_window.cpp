@@ -48,7 +48,7 @@ QGridLayout* buildGroup(QtForm& form, c::FoodBoxGroup group, const char* heading
   for (std::size_t i = 0; i < c::kFoodValueBoxes.size(); ++i) {
     const c::FoodValueBox& box = c::kFoodValueBoxes[i];
     if (box.group != group) continue;
-    grid->addWidget(label(&form, box.label), row, 0);
+    grid->addWidget(label(&form, box.label, false), row, 0);  // one line: rows are a box high
     grid->addWidget(amountBox(form, box, i), row, 1);
     if (box.percentBox != nullptr) {
       grid->addWidget(narrowBox(&form, box.percentBox, kNumberLength, kNumberWidth), row, 2);
