@@ -244,8 +244,50 @@ double product(const Multipliers& m, int cause, Keep keep) {
 
 }  // namespace
 
+namespace {
+
+// The members whose product is causeProduct, for each cause and each of the 8
+// combinations of conditions, in the order they multiply: worked out once, so
+// that the yearly products (19 causes x 2 passes x up to 110 years) are plain
+// loops of loads and multiplications, giving the same value bit for bit.
+using MemberList = std::vector<float Multipliers::*>;
+using ProductTable = std::array<std::array<MemberList, 8>, kLastCause + 1>;
+
+int conditionIndex(const CauseConditions& c) {
+  return (c.female ? 1 : 0) | (c.ownHeartDiseaseOrStroke ? 2 : 0) |
+         (c.aspirinForSmokersLungs ? 4 : 0);
+}
+
+ProductTable buildProductTable() {
+  ProductTable table;
+  for (int cause = 1; cause <= kLastCause; ++cause) {
+    for (int index = 0; index < 8; ++index) {
+      const CauseConditions conditions{.female = (index & 1) != 0,
+                                       .ownHeartDiseaseOrStroke = (index & 2) != 0,
+                                       .aspirinForSmokersLungs = (index & 4) != 0};
+      MemberList& members = table[static_cast<std::size_t>(cause)][static_cast<std::size_t>(index)];
+      for (const CauseFactor& f : causeFactors(cause)) {
+        if (acts(f, conditions)) members.push_back(f.member);
+      }
+    }
+  }
+  return table;
+}
+
+const ProductTable& productTable() {
+  static const ProductTable table = buildProductTable();
+  return table;
+}
+
+}  // namespace
+
 double causeProduct(const Multipliers& m, int cause, const CauseConditions& conditions) {
-  return product(m, cause, [&](const CauseFactor& f) { return acts(f, conditions); });
+  if (cause < 1 || cause > kLastCause) return 1;
+  const MemberList& members = productTable()[static_cast<std::size_t>(cause)]
+                                            [static_cast<std::size_t>(conditionIndex(conditions))];
+  double x = 1;
+  for (float Multipliers::*member : members) x *= m.*member;
+  return x;
 }
 
 double dietProduct(const Multipliers& m, int cause, bool female) {

@@ -1,6 +1,7 @@
 #include "engine/cholesterol.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/forecast_scope.h"
@@ -169,10 +170,29 @@ int averageTestHdl(const std::vector<CholesterolTest>& tests) {
 
 // (g^0.01)^x with g = 0.00301 a^2 - 0.4166 a + 16.05 (2.745 at 50, 1.64 at
 // 70): a change of x mg/dl multiplies the risk by about 1.106^(x/10) at 50.
-double cholRisk(double x, int age) {
-  const double a = std::clamp(age == 1 ? kReferenceAge : age, 37, 70);
+namespace {
+
+// g^0.01 of cholRisk for each age it takes (37..70), worked out once: the
+// forecast asks for it every year of both passes.
+double ageBase(int a) {
   const double g = 0.00301 * a * a - 0.4166 * a + 16.05;  // at least 1.63 within 37..70
-  return std::min(std::pow(std::pow(g, 0.01), x), 10.0);
+  return std::pow(g, 0.01);
+}
+
+const std::array<double, 71>& ageBases() {
+  static const std::array<double, 71> bases = [] {
+    std::array<double, 71> all{};
+    for (int a = 37; a <= 70; ++a) all[static_cast<std::size_t>(a)] = ageBase(a);
+    return all;
+  }();
+  return bases;
+}
+
+}  // namespace
+
+double cholRisk(double x, int age) {
+  const int a = std::clamp(age == 1 ? kReferenceAge : age, 37, 70);
+  return std::min(std::pow(ageBases()[static_cast<std::size_t>(a)], x), 10.0);
 }
 
 // 1.4 (S - 10.5) - 0.3 (M - 14) - 0.8 (P - 9.5) + 0.06 (C - ref) + 1.5 (T - 3.4),

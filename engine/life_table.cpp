@@ -122,11 +122,15 @@ void takeInput(Engine& e, const ForecastInput& in, int ageAhead) {
   e.Trace = in.Trace;
 }
 
-void setUpFullForecast(Engine& e, const RateTables& rates) {
+void setUpFullForecast(Engine& e, const ForecastInput& in) {
   ForecastScope& s = e.Scope;
-  auto average = std::make_shared<AverageRates>();
-  buildAverageRates(rates, s.IsFemale != 0, *average);
-  e.Rates = std::move(average);
+  if (in.Average) {
+    e.Rates = in.Average;
+  } else {
+    auto average = std::make_shared<AverageRates>();
+    buildAverageRates(*in.Rates, s.IsFemale != 0, *average);
+    e.Rates = std::move(average);
+  }
   if (e.Diet.DietCalories > 0) {
     // Without a known average the diet counts as average (ratio 1).
     e.CalorieRatio =
@@ -425,7 +429,7 @@ ForecastResult runForecast(const ForecastInput& in) {
   Engine& e = r.Forecast;
   if (full) {
     takeInput(e, in, ageAhead);
-    setUpFullForecast(e, *in.Rates);
+    setUpFullForecast(e, in);
     prepareForecast(e);
     if (!runPast(e)) {
       r.End = ForecastEnd::Overflow;

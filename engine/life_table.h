@@ -53,6 +53,9 @@ struct ForecastInput {
   // The rate tables of the person's sex. A full forecast needs them; a
   // recomputation takes the average rates from its snapshot.
   std::shared_ptr<const RateTables> Rates;
+  // The average rates built from Rates for the person's sex, when kept from
+  // before (RateTableCache); unset, the forecast builds them.
+  std::shared_ptr<const AverageRates> Average;
   BodySize Body;  // derived from Person's weight
   int16_t AverageCalories = 0;
   bool HasSupplements = false;

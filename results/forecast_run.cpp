@@ -132,9 +132,12 @@ PreparedForecast prepareForecastInput(Session& session) {
                              in.StartFrom->State.Scope.CurrentUser.ageNow == in.Person.ageNow &&
                              isFemaleRecord(in.StartFrom->State.Scope.CurrentUser) == female;
   if (!recomputation) {
-    auto tables = std::make_shared<RateTables>();
-    prepared.status = loadRateTables(session.ShippedFolder, female, *tables);
-    if (prepared.status.ok()) in.Rates = std::move(tables);
+    KeptRates rates;
+    prepared.status = session.RateCache.get(session.ShippedFolder, female, rates);
+    if (prepared.status.ok()) {
+      in.Rates = std::move(rates.tables);
+      in.Average = std::move(rates.average);
+    }
   }
   return prepared;
 }

@@ -17,6 +17,7 @@
 #include "engine/disease_names.h"
 #include "engine/engine.h"
 #include "engine/life_table.h"
+#include "engine/rate_table_cache.h"
 #include "records/user_record.h"
 #include "shell/help_topics.h"
 #include "shell/tour_page.h"
@@ -94,6 +95,8 @@ struct Session {
   // same person at the same age starts from it.
   std::shared_ptr<const ForecastSnapshot> ForecastPast;
   PersonKey ForecastPastPerson;
+  // The shipped rate tables as last read, read again when a file changes.
+  RateTableCache RateCache;
 
   // Another person, or the entry chain's forecast: no diet of before is used
   // or named again (the forecast then runs without a diet).

@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "engine/rate_table_cache.h"
+
 #include "synthetic_rate_tables.h"
 #include "test_helpers.h"
 
@@ -96,6 +98,41 @@ TEST(RateTables, MissingShortOrDamagedTablesStopWithoutCreatingAnything) {
     EXPECT_NE(status.message().find(folder.path().string()), std::string::npos) << c.what;
     EXPECT_EQ(folder.fileNames(), before) << c.what;
   }
+}
+
+TEST(RateTableCache, KeepsTheTablesUntilAFileChanges) {
+  TempFolder folder;
+  writeFlatTables(folder.path(), false, 10, 20);
+  writeFlatTables(folder.path(), true, 30, 40);
+  RateTableCache cache;
+  KeptRates men;
+  KeptRates women;
+  ASSERT_TRUE(cache.get(folder.path(), false, men).ok());
+  ASSERT_TRUE(cache.get(folder.path(), true, women).ok());
+  EXPECT_EQ(men.tables->DeathRateTable[50].heartDisease, 10);
+  EXPECT_EQ(women.tables->DeathRateTable[50].heartDisease, 30);
+  ASSERT_NE(men.average, nullptr);
+
+  KeptRates again;
+  ASSERT_TRUE(cache.get(folder.path(), false, again).ok());
+  EXPECT_EQ(again.tables, men.tables);  // kept, not read again
+  EXPECT_EQ(again.average, men.average);
+
+  // A table changed on disk is read again; the other sex's stay kept.
+  writeFlatTables(folder.path(), false, 11, 20);
+  ASSERT_TRUE(cache.get(folder.path(), false, again).ok());
+  EXPECT_NE(again.tables, men.tables);
+  EXPECT_EQ(again.tables->DeathRateTable[50].heartDisease, 11);
+  KeptRates womenAgain;
+  ASSERT_TRUE(cache.get(folder.path(), true, womenAgain).ok());
+  EXPECT_EQ(womenAgain.tables, women.tables);
+
+  // A table gone is said, and found again once it is back.
+  fs::remove(folder.path() / incidenceFileName(false));
+  EXPECT_FALSE(cache.get(folder.path(), false, again).ok());
+  writeFlatTables(folder.path(), false, 12, 20);
+  ASSERT_TRUE(cache.get(folder.path(), false, again).ok());
+  EXPECT_EQ(again.tables->DeathRateTable[50].heartDisease, 12);
 }
 
 TEST(AverageRates, TableRatesArePerHundredThousand) {

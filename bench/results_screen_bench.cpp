@@ -1,0 +1,55 @@
+// Speed of the results screen as a person meets it: from "Compute Outlook Now"
+// on a what-if screen (the results screen opened again in what-if mode) to the
+// list, the Well-Days lines and the three charts' series ready to draw. A
+// frame of the display is 16 ms. On the shipped data, the demo man of 50.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "results/results_screen.h"
+#include "shell/data_folder.h"
+#include "shell/user_store.h"
+#include "ui/scripted_ui.h"
+
+namespace quorvel {
+namespace {
+
+class StayingNavigator : public Navigator {
+ public:
+  void open(ScreenId) override {}
+  void hide(ScreenId) override {}
+};
+
+void BM_WhatIfToResultsAndCharts(benchmark::State& state) {
+  const std::filesystem::path data =
+      std::filesystem::temp_directory_path() / "quorvel-bench-results";
+  std::filesystem::create_directories(data);
+  Session session;
+  session.DataFolder = data;
+  // The shipped files are found from the benchmark's place in the build, beside the programs.
+  std::error_code error;
+  session.ShippedFolder =
+      findShippedDataFolder(std::filesystem::read_symlink("/proc/self/exe", error));
+  session.DemoMode = 1;
+  session.CurrentUserNumber = 1;
+  if (!OpenUser(session).ok()) state.SkipWithError("no demo file");
+  ui::ScriptedUi ui;
+  ui::FakeForm form;
+  ui::FakeForm tourForm;
+  StayingNavigator navigator;
+  TourScreen tour{session, ui, tourForm, navigator};
+  ResultsScreen screen{session, ui, form, navigator, tour};
+  screen.prepare();  // the first forecast, in full
+  if (session.WhatIfMode != 1 || form.chart(results_charts::kSurvival).series.size() != 3) {
+    state.SkipWithError("the first forecast gave no charts");
+  }
+  for (auto _ : state) {
+    screen.prepare();  // a recomputation from the present age, then the display
+    benchmark::DoNotOptimize(form.chart(results_charts::kChanges));
+  }
+  std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_WhatIfToResultsAndCharts)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace quorvel

@@ -1,0 +1,47 @@
+// The rate tables of each sex read once and kept, with the average rates built
+// from them, so that a forecast does only its arithmetic. Before handing them
+// out again the cache looks at both files (size and modification time): a
+// table changed on disk, or a folder changed, is read again. One cache per
+// session; nothing is shared between threads.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "engine/rate_tables.h"
+#include "records/status.h"
+
+namespace quorvel {
+
+struct KeptRates {
+  std::shared_ptr<const RateTables> tables;
+  std::shared_ptr<const AverageRates> average;  // built from `tables` for the sex
+};
+
+class RateTableCache {
+ public:
+  // The tables of the sex in `folder`, read now or kept from before. A table
+  // that cannot be read gives loadRateTables' message, and nothing is kept.
+  Status get(const std::filesystem::path& folder, bool female, KeptRates& out);
+
+ private:
+  struct Stamp {
+    bool exists = false;
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type time{};
+    bool operator==(const Stamp&) const = default;
+  };
+  struct Kept {
+    std::filesystem::path folder;
+    Stamp death;
+    Stamp incidence;
+    KeptRates rates;
+  };
+  static Stamp stampOf(const std::filesystem::path& file);
+
+  std::array<Kept, 2> kept_{};  // 0 men, 1 women
+};
+
+}  // namespace quorvel
