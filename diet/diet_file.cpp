@@ -20,25 +20,46 @@ RecordFile demoDietFile(const fs::path& folder) {
 
 namespace {
 
-DietLine harmless(DietLine line) {
+void makeHarmless(DietLine& line) {
   if (!std::isfinite(line.portions) || line.portions < 0) line.portions = 0;
   if (!std::isfinite(line.entryDate)) line.entryDate = 0;
-  return line;
 }
 
 }  // namespace
 
 Status readDietLines(const RecordFile& file, std::vector<DietLine>& out) {
-  out.clear();
-  if (!file.exists()) return Status::Ok();
-  std::vector<RecordBytes> records;
-  if (Status status = file.readAll(file.recordCount(), records); !status.ok()) return status;
-  out.reserve(records.size());
-  for (const RecordBytes& record : records) {
-    DietLineBytes bytes{};
-    std::copy(record.begin(), record.end(), bytes.begin());
-    out.push_back(harmless(decodeDietLine(bytes)));
+  // Ten years of daily diets are some 90,000 lines: the file is read in
+  // pieces that stay in the cache and decoded from memory, over the lines
+  // `out` already holds.
+  constexpr std::size_t kPieceLines = 1024;
+  const long expected = file.exists() ? file.recordCount() : 0;
+  if (expected < 1) {
+    out.clear();
+    return Status::Ok();
   }
+  // A file above its limit is refused unread, with nothing allocated for it.
+  if (expected <= file.maxRecords()) out.reserve(static_cast<std::size_t>(expected));
+  std::size_t count = 0;
+  const auto take = [&](std::span<const uint8_t> piece) {
+    for (std::size_t at = 0; at < piece.size(); at += kDietLineSize) {
+      std::span<const uint8_t> record = piece.subspan(at);
+      DietLineBytes padded{};  // a partial last record, read with zeros
+      if (record.size() < kDietLineSize) {
+        if (recordCountForLength(record.size(), kDietLineSize) == 0) break;
+        std::copy(record.begin(), record.end(), padded.begin());
+        record = padded;
+      }
+      if (count == out.size()) out.emplace_back();
+      DietLine& line = out[count++];
+      decodeDietLineInto(record, line);
+      makeHarmless(line);
+    }
+  };
+  if (Status status = file.readPieces(kPieceLines, take); !status.ok()) {
+    out.clear();
+    return status;
+  }
+  out.resize(count);
   return Status::Ok();
 }
 

@@ -23,7 +23,8 @@ RecordFile demoDietFile(const std::filesystem::path& shippedFolder);
 // Every record of the file, in file order: length / 41 rounded, a partial
 // last record read with zeros (a missing file holds none). Damaged values are made harmless:
 // a portion that is not a finite number of 0 or more becomes 0 and a date
-// that is not finite becomes 0, so no screen ever shows NaN.
+// that is not finite becomes 0, so no screen ever shows NaN. The lines `out`
+// holds are decoded over (no new allocation for them); on failure it is empty.
 Status readDietLines(const RecordFile& file, std::vector<DietLine>& out);
 
 // Appends the lines after the last record of the file in one checked and

@@ -1,7 +1,9 @@
 #include "diet/diet_totals.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "diet/diet_lines.h"
@@ -15,22 +17,37 @@ namespace quorvel {
 
 namespace {
 
+#ifdef __FAST_MATH__
+#error "The totals round by the default rounding of additions: build without -ffast-math."
+#endif
+
 // A computed value as a whole-number member of type T: the nearest whole
-// number (halves to even), kept within T's range; NaN gives 0. A huge diet
-// stops at the largest value rather than wrapping.
+// number (halves to even, as roundHalfEven), kept within T's range; NaN gives
+// 0. A huge diet stops at the largest value rather than wrapping. The totals
+// round four times a line, each on the last sum, so this is kept short:
+// adding 1.5 x 2^52 to a value within +-2^51 leaves no fraction bits, and the
+// default rounding of that addition is to the nearest, halves to even.
 template <typename T>
 T wholeClamped(double value) {
+  static_assert(sizeof(T) <= sizeof(int32_t));
+  constexpr double kRounder = 6755399441055744.0;  // 1.5 x 2^52
+  constexpr double low = std::numeric_limits<T>::min();
+  constexpr double high = std::numeric_limits<T>::max();
+  if (value >= low && value <= high) [[likely]] {
+    return static_cast<T>((value + kRounder) - kRounder);
+  }
   if (std::isnan(value)) return 0;
-  const double low = std::numeric_limits<T>::min();
-  const double high = std::numeric_limits<T>::max();
-  return static_cast<T>(std::clamp(roundHalfEven(std::clamp(value, low, high)), low, high));
+  return static_cast<T>(value < low ? low : high);
 }
 
 // A computed value as a Single member, kept within the Single range; NaN gives 0.
 float single(double value) {
+  constexpr double high = std::numeric_limits<float>::max();
+  if (std::fabs(value) <= high) [[likely]] {
+    return static_cast<float>(value);
+  }
   if (std::isnan(value)) return 0;
-  const double high = std::numeric_limits<float>::max();
-  return static_cast<float>(std::clamp(value, -high, high));
+  return static_cast<float>(value > 0 ? high : -high);
 }
 
 // Portions as the totals take them: a value that is not finite counts as 0.
@@ -38,53 +55,105 @@ double finitePortions(float portions) {
   return std::isfinite(portions) ? portions : 0.0;
 }
 
-template <std::size_t N>
-bool isOneOf(const std::array<int, N>& numbers, int food) {
-  return std::find(numbers.begin(), numbers.end(), food) != numbers.end();
+// What a food counts for besides its nutrients, looked up by food number.
+constexpr uint8_t kNoRole = 0;
+constexpr uint8_t kAlcoholic = 1;
+constexpr uint8_t kSugared = 2;
+constexpr uint8_t kSweet = 4;
+
+constexpr int kHighestRoleFood = [] {
+  int highest = 0;
+  for (int n : kAlcoholicDrinkFoods) highest = std::max(highest, n);
+  for (int n : kSugaredDrinkFoods) highest = std::max(highest, n);
+  for (int n : kSweetFoods) highest = std::max(highest, n);
+  return highest;
+}();
+
+constexpr std::array<uint8_t, kHighestRoleFood + 1> kFoodRoles = [] {
+  std::array<uint8_t, kHighestRoleFood + 1> roles{};
+  for (int n : kAlcoholicDrinkFoods) roles[static_cast<std::size_t>(n)] |= kAlcoholic;
+  for (int n : kSugaredDrinkFoods) roles[static_cast<std::size_t>(n)] |= kSugared;
+  for (int n : kSweetFoods) roles[static_cast<std::size_t>(n)] |= kSweet;
+  return roles;
+}();
+
+uint8_t roleOf(int food) {
+  return food >= 0 && food <= kHighestRoleFood ? kFoodRoles[static_cast<std::size_t>(food)]
+                                               : kNoRole;
 }
 
-// slot += amount x food, `amount` being the day's portions of the food.
-void addFood(MealSlot& slot, const FoodRecord& f, double amount) {
-  slot.calories = wholeClamped<int32_t>(slot.calories + amount * f.calories);
-  slot.calciumMg = wholeClamped<int32_t>(slot.calciumMg + amount * f.calciumMg);
-  slot.polyFatG = single(slot.polyFatG + amount * f.polyFatG);
-  slot.transFatG = single(slot.transFatG + amount * f.transFatG);
-  slot.folateMcg = single(slot.folateMcg + amount * f.folateMcg);
-  slot.dhaEpaG = single(slot.dhaEpaG + amount * f.dhaEpaG);
-  slot.omega3TotalMg = single(slot.omega3TotalMg + amount * f.omega3TotalMg);
-  slot.proteinG += amount * f.proteinG;
-  slot.carbohydrateG += amount * f.carbohydrateG;
-  slot.totalFatG += amount * f.totalFatG;
-  slot.saturatedFatG += amount * f.saturatedFatG;
-  slot.monoFatG += amount * f.monoFatG;
-  slot.cholesterolMg += amount * f.cholesterolMg;
-  slot.fiberG += amount * f.fiberG;
-  slot.betaCaroteneIU += amount * f.betaCaroteneIU;
-  slot.vitaminB6Mg += amount * f.vitaminB6Mg;
-  slot.vitaminB12 += amount * f.vitaminB12;
-  slot.vitaminCMg += amount * f.vitaminCMg;
-  slot.vitaminEIU += amount * f.vitaminEIU;
-  slot.sodiumMg += amount * f.sodiumMg;
-  slot.potassiumMg += amount * f.potassiumMg;
-  slot.magnesiumMg += amount * f.magnesiumMg;
-  slot.zincMg += amount * f.zincMg;
-  slot.seleniumMcg += amount * f.seleniumMcg;
-  slot.lycopeneMcg += amount * f.lycopeneMcg;
-  slot.linolenicG += amount * f.linolenicG;
-  slot.glycemicLoad += amount * f.glycemicLoad;
-  slot.luteinZeaxanthin += amount * f.luteinZeaxanthin;
+// slot += amount x food, for each slot of `slots`: each product is worked out
+// once for the meal's slot and the day's.
+template <typename... Slots>
+void addFood(const FoodRecord& f, double amount, Slots&... slots) {
+  const double calories = amount * f.calories;
+  ((slots.calories = wholeClamped<int32_t>(slots.calories + calories)), ...);
+  const double calciumMg = amount * f.calciumMg;
+  ((slots.calciumMg = wholeClamped<int32_t>(slots.calciumMg + calciumMg)), ...);
+  const double polyFatG = amount * f.polyFatG;
+  ((slots.polyFatG = single(slots.polyFatG + polyFatG)), ...);
+  const double transFatG = amount * f.transFatG;
+  ((slots.transFatG = single(slots.transFatG + transFatG)), ...);
+  const double folateMcg = amount * f.folateMcg;
+  ((slots.folateMcg = single(slots.folateMcg + folateMcg)), ...);
+  const double dhaEpaG = amount * f.dhaEpaG;
+  ((slots.dhaEpaG = single(slots.dhaEpaG + dhaEpaG)), ...);
+  const double omega3TotalMg = amount * f.omega3TotalMg;
+  ((slots.omega3TotalMg = single(slots.omega3TotalMg + omega3TotalMg)), ...);
+  const double proteinG = amount * f.proteinG;
+  ((slots.proteinG += proteinG), ...);
+  const double carbohydrateG = amount * f.carbohydrateG;
+  ((slots.carbohydrateG += carbohydrateG), ...);
+  const double totalFatG = amount * f.totalFatG;
+  ((slots.totalFatG += totalFatG), ...);
+  const double saturatedFatG = amount * f.saturatedFatG;
+  ((slots.saturatedFatG += saturatedFatG), ...);
+  const double monoFatG = amount * f.monoFatG;
+  ((slots.monoFatG += monoFatG), ...);
+  const double cholesterolMg = amount * f.cholesterolMg;
+  ((slots.cholesterolMg += cholesterolMg), ...);
+  const double fiberG = amount * f.fiberG;
+  ((slots.fiberG += fiberG), ...);
+  const double betaCaroteneIU = amount * f.betaCaroteneIU;
+  ((slots.betaCaroteneIU += betaCaroteneIU), ...);
+  const double vitaminB6Mg = amount * f.vitaminB6Mg;
+  ((slots.vitaminB6Mg += vitaminB6Mg), ...);
+  const double vitaminB12 = amount * f.vitaminB12;
+  ((slots.vitaminB12 += vitaminB12), ...);
+  const double vitaminCMg = amount * f.vitaminCMg;
+  ((slots.vitaminCMg += vitaminCMg), ...);
+  const double vitaminEIU = amount * f.vitaminEIU;
+  ((slots.vitaminEIU += vitaminEIU), ...);
+  const double sodiumMg = amount * f.sodiumMg;
+  ((slots.sodiumMg += sodiumMg), ...);
+  const double potassiumMg = amount * f.potassiumMg;
+  ((slots.potassiumMg += potassiumMg), ...);
+  const double magnesiumMg = amount * f.magnesiumMg;
+  ((slots.magnesiumMg += magnesiumMg), ...);
+  const double zincMg = amount * f.zincMg;
+  ((slots.zincMg += zincMg), ...);
+  const double seleniumMcg = amount * f.seleniumMcg;
+  ((slots.seleniumMcg += seleniumMcg), ...);
+  const double lycopeneMcg = amount * f.lycopeneMcg;
+  ((slots.lycopeneMcg += lycopeneMcg), ...);
+  const double linolenicG = amount * f.linolenicG;
+  ((slots.linolenicG += linolenicG), ...);
+  const double glycemicLoad = amount * f.glycemicLoad;
+  ((slots.glycemicLoad += glycemicLoad), ...);
+  const double luteinZeaxanthin = amount * f.luteinZeaxanthin;
+  ((slots.luteinZeaxanthin += luteinZeaxanthin), ...);
 }
 
 // The drink and sugar counts of one line, `amount` portions a day.
-void countDrinksAndSugar(DietState& diet, int foodNumber, double amount) {
-  if (isOneOf(kAlcoholicDrinkFoods, foodNumber)) {
-    diet.DietDrinksPerWeek = single(diet.DietDrinksPerWeek + amount);
-  }
+void countDrinksAndSugar(float& drinks, int16_t& sugarTsp, int foodNumber, double amount) {
+  const uint8_t role = roleOf(foodNumber);
+  if (role == kNoRole) return;
+  if ((role & kAlcoholic) != 0) drinks = single(drinks + amount);
   int teaspoons = 0;
-  if (isOneOf(kSugaredDrinkFoods, foodNumber)) teaspoons = kSugaredDrinkTsp;
-  if (isOneOf(kSweetFoods, foodNumber)) teaspoons = kSweetTsp;
+  if ((role & kSugared) != 0) teaspoons = kSugaredDrinkTsp;
+  if ((role & kSweet) != 0) teaspoons = kSweetTsp;
   if (teaspoons > 0) {
-    diet.DietSugarTsp = wholeClamped<int16_t>(diet.DietSugarTsp + amount * teaspoons);
+    sugarTsp = wholeClamped<int16_t>(sugarTsp + amount * teaspoons);
   }
 }
 
@@ -164,28 +233,68 @@ double amount(double value) {
 
 }  // namespace
 
-void foodcalc(DietState& diet, const FoodLibrary& food, const DietLine& line, float portions) {
-  const double s = diet.weekly() ? kWeeklyShare : 1.0;
+namespace {
+
+// The sums of the lines as they are added: the four meals' slots (entry 0
+// unused), the day's and the drink and sugar counts, held apart from the
+// session while a long diet is added up.
+struct LineSums {
+  std::array<MealSlot, kSnacks + 1> meals;
+  MealSlot day;
+  float drinksPerDay = 0;
+  int16_t sugarTsp = 0;
+};
+
+void addLine(LineSums& sums, bool weekly, const FoodLibrary& food, const DietLine& line,
+             float portions) {
+  const double s = weekly ? kWeeklyShare : 1.0;
   const double perDay = s * finitePortions(portions);
   const FoodRecord& f = dietFood(food, line.foodNumber);
-  if (line.meal >= kBreakfast && line.meal <= kSnacks) addFood(diet.Meals[line.meal], f, perDay);
-  addFood(diet.Meals[kDaySlot], f, perDay);
+  if (line.meal >= kBreakfast && line.meal <= kSnacks) {
+    addFood(f, perDay, sums.meals[static_cast<std::size_t>(line.meal)], sums.day);
+  } else {
+    addFood(f, perDay, sums.day);
+  }
   // dietFood gives the shared blank food for a number outside the library,
   // whose drinks and sugar are not counted either.
   if (&f == &BlankFood) return;
-  countDrinksAndSugar(diet, line.foodNumber, perDay);
+  countDrinksAndSugar(sums.drinksPerDay, sums.sugarTsp, line.foodNumber, perDay);
+}
+
+LineSums sumsOf(const DietState& diet) {
+  LineSums sums;
+  std::copy(diet.Meals.begin(), diet.Meals.begin() + kSnacks + 1, sums.meals.begin());
+  sums.day = diet.Meals[kDaySlot];
+  sums.drinksPerDay = diet.DietDrinksPerWeek;
+  sums.sugarTsp = diet.DietSugarTsp;
+  return sums;
+}
+
+void storeSums(DietState& diet, const LineSums& sums) {
+  std::copy(sums.meals.begin(), sums.meals.end(), diet.Meals.begin());
+  diet.Meals[kDaySlot] = sums.day;
+  diet.DietDrinksPerWeek = sums.drinksPerDay;
+  diet.DietSugarTsp = sums.sugarTsp;
+}
+
+}  // namespace
+
+void foodcalc(DietState& diet, const FoodLibrary& food, const DietLine& line, float portions) {
+  LineSums sums = sumsOf(diet);
+  addLine(sums, diet.weekly(), food, line, portions);
+  storeSums(diet, sums);
 }
 
 void computeDietTotals(Session& session) {
   DietState& diet = session.Diet;
-  diet.DietDrinksPerWeek = 0;
-  diet.DietSugarTsp = 0;
-  diet.Meals = MealTotals{};
+  LineSums sums;  // every slot and count from 0
+  const bool weekly = diet.weekly();
   for (std::size_t i = 0; i < diet.DietLines.size(); ++i) {
     const DietLine& line = diet.DietLines[i];
     const float portions = i < diet.LinePortions.size() ? diet.LinePortions[i] : line.portions;
-    foodcalc(diet, session.Food, line, portions);
+    addLine(sums, weekly, session.Food, line, portions);
   }
+  storeSums(diet, sums);
   // The count so far is per day.
   if (diet.DietDrinksPerWeek > 0) diet.DietDrinksPerWeek = single(diet.DietDrinksPerWeek * 7.0);
   computePercentsAndTotals(session);

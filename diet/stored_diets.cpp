@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <map>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 #include "diet/diet_file.h"
@@ -134,12 +134,14 @@ void prepareDietChoice(Session& session) {
 
 Status loadDietFile(Session& session) {
   DietState& diet = session.Diet;
+  // The lines of the last reading are decoded over: the choice screen reads
+  // the file each time it opens, and a long file then takes no allocation.
+  std::vector<DietLine> lines = std::move(diet.DietFileLines);
   forgetFile(diet);
   if (session.UserFileNumber <= 0) return Status::Ok();
   const RecordFile file = session.DemoMode
                               ? demoDietFile(session.ShippedFolder)
                               : userDietFile(session.DataFolder, session.UserFileNumber);
-  std::vector<DietLine> lines;
   if (Status status = readDietLines(file, lines); !status.ok()) return status;
   const DietFileSummary summary = summarizeDietFile(lines);
   diet.DietFileLines = std::move(lines);
@@ -322,16 +324,26 @@ std::vector<DietLine> linesOf(const std::vector<DietLine>& file, const ViewReque
   return lines;
 }
 
-// The average of `diets` diets: lines of the same food and meal merged into
-// the first of them, the portions summed and divided by the number of diets.
-// Weeks are cut down to one decimal, days rounded to one decimal (halves to
-// even); the division is done in single precision as the portions are held.
-std::vector<DietLine> averageLines(const std::vector<DietLine>& lines, int diets, DietKind kind) {
+// The average of the requested diets, wherever their lines lie in the file:
+// lines of the same food and meal merged into the first of them, the portions
+// summed in file order and divided by the number of diets. Weeks are cut down
+// to one decimal, days rounded to one decimal (halves to even); the division
+// is done in single precision as the portions are held.
+std::vector<DietLine> averageLines(const std::vector<DietLine>& file, const ViewRequest& request) {
+  const int diets = request.last - request.first + 1;
   std::vector<DietLine> merged;
   std::vector<double> sums;
-  std::map<std::pair<int16_t, int16_t>, std::size_t> firstOf;  // (food, meal) -> merged line
-  for (const DietLine& line : lines) {
-    const auto [at, added] = firstOf.try_emplace({line.foodNumber, line.meal}, merged.size());
+  // (food, meal) as one key -> its merged line. A year of daily diets is some
+  // 9,000 lines of a few hundred foods.
+  std::unordered_map<uint32_t, std::size_t> firstOf;
+  const auto keyOf = [](const DietLine& line) {
+    return static_cast<uint32_t>(static_cast<uint16_t>(line.foodNumber)) << 16 |
+           static_cast<uint16_t>(line.meal);
+  };
+  for (const DietLine& line : file) {
+    const int number = numberOf(line, request.kind);
+    if (number < request.first || number > request.last) continue;
+    const auto [at, added] = firstOf.try_emplace(keyOf(line), merged.size());
     if (added) {
       merged.push_back(line);
       sums.push_back(line.portions);
@@ -342,7 +354,7 @@ std::vector<DietLine> averageLines(const std::vector<DietLine>& lines, int diets
   for (std::size_t i = 0; i < merged.size(); ++i) {
     const double tenths =
         static_cast<float>(std::min(10.0 * sums[i] / diets, static_cast<double>(FLT_MAX)));
-    const double cut = kind == DietKind::Weekly ? Int(tenths) : roundHalfEven(tenths);
+    const double cut = request.kind == DietKind::Weekly ? Int(tenths) : roundHalfEven(tenths);
     merged[i].portions = static_cast<float>(cut / 10);
   }
   return merged;
@@ -382,9 +394,9 @@ DietViewResult viewDiets(Session& session, const DietViewChoice& choice) {
                       std::to_string(countOf(diet, DietKind::Weekly)) + "."),
         {}};
   }
-  std::vector<DietLine> lines = linesOf(diet.DietFileLines, request, demo);
-  const int diets = request.last - request.first + 1;
-  if (diets > 1) lines = averageLines(lines, diets, request.kind);
+  const bool averaged = request.last > request.first;
+  std::vector<DietLine> lines = averaged ? averageLines(diet.DietFileLines, request)
+                                         : linesOf(diet.DietFileLines, request, demo);
   DietViewResult result;
   if (static_cast<int>(lines.size()) > kMaxDietLines) {
     lines.resize(kMaxDietLines);

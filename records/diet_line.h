@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "records/fixed_text.h"
 
@@ -41,5 +42,8 @@ using DietLineBytes = std::array<uint8_t, kDietLineSize>;
 
 DietLineBytes encodeDietLine(const DietLine& line);
 DietLine decodeDietLine(const DietLineBytes& bytes);
+// Decodes the first 41 bytes of `bytes` over `line`, every member set: a line
+// already held is reused, so its name takes no new allocation.
+void decodeDietLineInto(std::span<const uint8_t> bytes, DietLine& line);
 
 }  // namespace quorvel

@@ -216,6 +216,26 @@ Status RecordFile::readWhole(std::vector<uint8_t>& bytes) const {
   return Status::Ok();
 }
 
+Status RecordFile::readPieces(std::size_t pieceRecords,
+                              const std::function<void(std::span<const uint8_t>)>& take) const {
+  if (!exists()) return Status::Ok();
+  if (Status status = checkRecordLimit(); !status.ok()) return status;
+  Fd fd(::open(path_.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) return ioError("open", path_, errno);
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) return ioError("read", path_, errno);
+  const auto size = static_cast<std::size_t>(st.st_size);
+  std::vector<uint8_t> piece(
+      std::min(size, std::max<std::size_t>(pieceRecords, 1) * recordLength_));
+  for (std::size_t at = 0; at < size; at += piece.size()) {
+    const std::span<uint8_t> part =
+        std::span<uint8_t>(piece).first(std::min(piece.size(), size - at));
+    if (!readFully(fd.get(), part, static_cast<off_t>(at))) return ioError("read", path_, errno);
+    take(part);
+  }
+  return Status::Ok();
+}
+
 Status RecordFile::write(long n, std::span<const uint8_t> record) const {
   if (n < 1 || record.size() != recordLength_) {
     return Status::Error("Internal error: bad record write to " + path_.string());

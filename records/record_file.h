@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <span>
 #include <string>
@@ -64,6 +65,11 @@ class RecordFile {
   Status readAll(long count, std::vector<RecordBytes>& out) const;
   // The whole file as it is (empty when missing); refused above the limit.
   Status readWhole(std::vector<uint8_t>& bytes) const;
+  // The same bytes handed to `take` in file order, in pieces of `pieceRecords`
+  // records (the last piece holds the rest, a partial record as it is), so a
+  // long file is never held whole; nothing is handed when the file is missing.
+  Status readPieces(std::size_t pieceRecords,
+                    const std::function<void(std::span<const uint8_t>)>& take) const;
   // Sets record n (from 1), the file extended with zeros when shorter; every
   // other byte stays. Like append and rewrite, refused when the file would
   // end above its limit or already holds more records than that.
