@@ -2,18 +2,34 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <limits>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
+#include <sstream>
+#include <thread>
 #include <type_traits>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 #include "analysis/analysis_views.h"
 #include "analysis/disease_analysis_screen.h"
@@ -43,6 +59,7 @@
 #include "records/file_names.h"
 #include "records/fixed_text.h"
 #include "records/food_record_format.h"
+#include "records/number_picture.h"
 #include "records/record_file.h"
 #include "records/rtf_document.h"
 #include "records/user_record_format.h"
@@ -94,6 +111,8 @@ struct ForecastOptions {
   std::optional<int> compareFood;
   float portions = 1;  // of the food added, a day
   bool compareSupplements = false;
+  // Workers forecasting a run of several people at once; 0: one per core.
+  int jobs = 0;
 };
 
 // A failure meant for the person at the terminal.
@@ -332,10 +351,13 @@ Person listedPerson(Person::Kind kind, int number) {
 // for (--user 1,2 or all, --demo man,woman, --batch), even a list of one: the
 // outputs then name each person, and a problem with one person does not stop
 // the others.
+class BatchFile;
+
 struct ForecastRequest {
-  std::vector<Person> people;
+  std::vector<Person> people;  // the people listed; a batch file's are read as the run goes
   bool several = false;
   std::vector<const user_format::Field*> columns;  // a batch file's header, in column order
+  std::shared_ptr<BatchFile> batch;
 };
 
 // Messages about the person being forecast, after the person's name when
@@ -415,51 +437,57 @@ struct CsvRecord {
   }
 };
 
-// Splits CSV text into records: cells are separated by commas and records by
-// LF, CRLF or CR; a cell in double quotes may hold commas, line ends and ""
+// Reads CSV records one at a time: cells are separated by commas and records
+// by LF, CRLF or CR; a cell in double quotes may hold commas, line ends and ""
 // for a quote. Blanks and tabs around a cell are dropped. The line end after
 // the last record makes no record of its own. Any bytes at all are read.
-std::vector<CsvRecord> splitCsv(std::string_view text) {
-  std::vector<CsvRecord> records;
-  CsvRecord record;
-  std::string cell;
-  bool quoted = false;
-  const auto endCell = [&] {
-    record.cells.push_back(trimmedCell(cell));
-    cell.clear();
-  };
-  const auto endRecord = [&] {
-    endCell();
-    records.push_back(std::move(record));
-    record = CsvRecord{};
-  };
-  for (std::size_t i = 0; i < text.size();) {
-    const char c = text[i++];
-    if (quoted) {
-      if (c != '"') {
-        cell += c;
-      } else if (i < text.size() && text[i] == '"') {
-        cell += '"';
-        ++i;
-      } else {
-        quoted = false;
-      }
-    } else if (c == '"' && trimmedCell(cell).empty()) {
+class CsvReader {
+ public:
+  explicit CsvReader(std::streambuf& in) : in_(in) {}
+
+  // The next record; nothing at the end of the text.
+  std::optional<CsvRecord> next() {
+    using Traits = std::streambuf::traits_type;
+    CsvRecord record;
+    std::string cell;
+    bool quoted = false;
+    const auto endCell = [&] {
+      record.cells.push_back(trimmedCell(cell));
       cell.clear();
-      quoted = true;
-    } else if (c == ',') {
-      endCell();
-    } else if (c == '\n' || c == '\r') {
-      if (c == '\r' && i < text.size() && text[i] == '\n') ++i;
-      endRecord();
-    } else {
-      cell += c;
+    };
+    for (Traits::int_type got = in_.sbumpc(); got != Traits::eof(); got = in_.sbumpc()) {
+      const char c = Traits::to_char_type(got);
+      if (quoted) {
+        if (c != '"') {
+          cell += c;
+        } else if (in_.sgetc() == Traits::to_int_type('"')) {
+          cell += '"';
+          in_.sbumpc();
+        } else {
+          quoted = false;
+        }
+      } else if (c == '"' && trimmedCell(cell).empty()) {
+        cell.clear();
+        quoted = true;
+      } else if (c == ',') {
+        endCell();
+      } else if (c == '\n' || c == '\r') {
+        if (c == '\r' && in_.sgetc() == Traits::to_int_type('\n')) in_.sbumpc();
+        endCell();
+        return record;
+      } else {
+        cell += c;
+      }
     }
+    record.unclosedQuote = quoted;
+    if (!quoted && cell.empty() && record.cells.empty()) return std::nullopt;
+    endCell();
+    return record;
   }
-  record.unclosedQuote = quoted;
-  if (quoted || !cell.empty() || !record.cells.empty()) endRecord();
-  return records;
-}
+
+ private:
+  std::streambuf& in_;
+};
 
 // A cell as a message shows it: printable ASCII, at most 24 characters.
 std::string shownCell(std::string_view cell) {
@@ -485,69 +513,130 @@ std::string unknownColumnMessage(const std::string& name) {
   return message;
 }
 
-// Reads the batch file: the header names a member in each column, as
-// 'export' names them; sexCode and ageNow are required. A header that cannot
-// be used stops the run; a row that cannot be read is kept with its damage,
-// to be reported in its turn.
-ForecastRequest batchRequest(const std::string& path) {
-  std::error_code error;
-  if (!fs::is_regular_file(path, error)) {
-    throw CliError{"cannot read the batch file " + path +
-                   (fs::exists(path, error) ? ": it is not a file" : ": there is no such file")};
-  }
-  std::ifstream file(path, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (!file.is_open() || file.bad()) throw CliError{"cannot read the batch file " + path};
+// A batch file's text after its byte order mark, if it has one.
+void skipByteOrderMark(std::streambuf& in) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
-
-  const std::vector<CsvRecord> records = splitCsv(text);
-  if (records.empty() || records.front().blank() || records.front().unclosedQuote) {
-    throw CliError{"the batch file " + path + " has no header row"};
+  std::array<char, kByteOrderMark.size()> head{};
+  const std::streamsize got = in.sgetn(head.data(), static_cast<std::streamsize>(head.size()));
+  if (got == static_cast<std::streamsize>(head.size()) &&
+      std::string_view(head.data(), head.size()) == kByteOrderMark) {
+    return;
   }
+  in.pubseekpos(0, std::ios::in);
+}
+
+// Whether a record after the header makes a row: blank lines are skipped
+// (but counted in the row numbers).
+bool isRow(const CsvRecord& record) {
+  return !record.blank() || record.unclosedQuote;
+}
+
+// A batch file read as the run goes, one row at a time, so that a file of
+// any length takes little memory. The header names a member in each column,
+// as 'export' names them; sexCode and ageNow are required. A header that
+// cannot be used stops the run when the file is opened; a row that cannot be
+// read is kept with its damage, to be reported in its turn.
+class BatchFile {
+ public:
+  explicit BatchFile(const std::string& path) : file_(openFile(path)), reader_(*file_.rdbuf()) {
+    skipByteOrderMark(*file_.rdbuf());
+    const std::optional<CsvRecord> header = reader_.next();
+    if (!header || header->blank() || header->unclosedQuote) {
+      throw CliError{"the batch file " + path + " has no header row"};
+    }
+    std::vector<std::string> problems;
+    for (std::size_t i = 0; i < header->cells.size(); ++i) {
+      const std::string& name = header->cells[i];
+      const user_format::Field* field = user_format::findField(name);
+      if (name.empty()) {
+        problems.push_back("column " + std::to_string(i + 1) + " has no name");
+      } else if (field == nullptr) {
+        problems.push_back(unknownColumnMessage(name));
+      } else if (std::find(columns_.begin(), columns_.end(), field) != columns_.end()) {
+        problems.push_back("column " + name + " appears twice");
+      }
+      columns_.push_back(field);
+    }
+    for (const char* required : {"sexCode", "ageNow"}) {
+      if (std::find(columns_.begin(), columns_.end(), user_format::findField(required)) ==
+          columns_.end()) {
+        problems.push_back(std::string("the column ") + required + " is required");
+      }
+    }
+    if (!problems.empty()) {
+      std::string message = "the batch file " + path + ": ";
+      for (std::size_t i = 0; i < problems.size(); ++i) message += (i ? "; " : "") + problems[i];
+      throw CliError{message + " (columns are named as 'export' names the members)"};
+    }
+  }
+
+  const std::vector<const user_format::Field*>& columns() const { return columns_; }
+
+  // The next row (numbered from 1 = the first record after the header), or
+  // nothing at the end of the file.
+  std::optional<Person> next() {
+    for (std::optional<CsvRecord> record = reader_.next(); record; record = reader_.next()) {
+      ++records_;
+      if (!isRow(*record)) continue;
+      Person row = listedPerson(Person::Kind::BatchRow, records_);
+      row.cells = std::move(record->cells);
+      if (record->unclosedQuote) {
+        row.damage = "a quoted cell is not closed before the end of the file";
+      } else if (row.cells.size() > columns_.size()) {
+        row.damage = "the row has " + std::to_string(row.cells.size()) +
+                     " cells but the header names " + std::to_string(columns_.size()) + " columns";
+      }
+      row.cells.resize(columns_.size());  // cells left out at the end are empty
+      return row;
+    }
+    return std::nullopt;
+  }
+
+  // The rows of the file at `path` whose header was read by a BatchFile, counted by reading it
+  // once more (for the progress line).
+  static long countRows(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    skipByteOrderMark(*file.rdbuf());
+    CsvReader reader(*file.rdbuf());
+    reader.next();  // the header
+    long rows = 0;
+    for (std::optional<CsvRecord> record = reader.next(); record; record = reader.next()) {
+      rows += isRow(*record) ? 1 : 0;
+    }
+    return rows;
+  }
+
+ private:
+  static std::ifstream openFile(const std::string& path) {
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) {
+      throw CliError{"cannot read the batch file " + path +
+                     (fs::exists(path, error) ? ": it is not a file" : ": there is no such file")};
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file.is_open()) throw CliError{"cannot read the batch file " + path};
+    return file;
+  }
+
+  std::ifstream file_;
+  CsvReader reader_;
+  std::vector<const user_format::Field*> columns_;
+  int records_ = 0;  // records read after the header, blank ones too
+};
+
+ForecastRequest batchRequest(const std::string& path) {
   ForecastRequest request;
   request.several = true;
-  std::vector<std::string> problems;
-  for (std::size_t i = 0; i < records.front().cells.size(); ++i) {
-    const std::string& name = records.front().cells[i];
-    const user_format::Field* field = user_format::findField(name);
-    if (name.empty()) {
-      problems.push_back("column " + std::to_string(i + 1) + " has no name");
-    } else if (field == nullptr) {
-      problems.push_back(unknownColumnMessage(name));
-    } else if (std::find(request.columns.begin(), request.columns.end(), field) !=
-               request.columns.end()) {
-      problems.push_back("column " + name + " appears twice");
-    }
-    request.columns.push_back(field);
-  }
-  for (const char* required : {"sexCode", "ageNow"}) {
-    if (std::find(request.columns.begin(), request.columns.end(),
-                  user_format::findField(required)) == request.columns.end()) {
-      problems.push_back(std::string("the column ") + required + " is required");
-    }
-  }
-  if (!problems.empty()) {
-    std::string message = "the batch file " + path + ": ";
-    for (std::size_t i = 0; i < problems.size(); ++i) message += (i ? "; " : "") + problems[i];
-    throw CliError{message + " (columns are named as 'export' names the members)"};
-  }
-  for (std::size_t r = 1; r < records.size(); ++r) {
-    const CsvRecord& record = records[r];
-    if (record.blank() && !record.unclosedQuote) continue;
-    Person row = listedPerson(Person::Kind::BatchRow, static_cast<int>(r));
-    row.cells = record.cells;
-    if (record.unclosedQuote) {
-      row.damage = "a quoted cell is not closed before the end of the file";
-    } else if (row.cells.size() > request.columns.size()) {
-      row.damage = "the row has " + std::to_string(row.cells.size()) +
-                   " cells but the header names " + std::to_string(request.columns.size()) +
-                   " columns";
-    }
-    row.cells.resize(request.columns.size());  // cells left out at the end are empty
-    request.people.push_back(std::move(row));
-  }
+  request.batch = std::make_shared<BatchFile>(path);
+  request.columns = request.batch->columns();
   return request;
+}
+
+// The next person of the run in the order asked for, or nothing after the last.
+std::optional<Person> nextPerson(ForecastRequest& request, std::size_t& listed) {
+  if (request.batch) return request.batch->next();
+  if (listed < request.people.size()) return request.people[listed++];
+  return std::nullopt;
 }
 
 // The values a number member can hold, for a message.
@@ -706,6 +795,43 @@ void deriveAgain(UserRecord& user, const BatchRow& row) {
 
 // ---- forecast: one person after another ----
 
+// What one worker of a run keeps from one person to the next: what the
+// people share and the run never changes, read once rather than for each.
+struct WorkerCache {
+  // The session's Food holds the household's library, with its display
+  // names; its damaged foods' message is said again for each person.
+  bool foodLoaded = false;
+  std::string foodDamage;
+  // The demo file's records (it is shipped, read-only) as opened at an age:
+  // the record read with that age applied and its damage message, by
+  // (record, DemoAge).
+  struct OpenedDemo {
+    UserRecord user;
+    int userFileNumber = 0;
+    std::string damage;
+  };
+  std::map<std::pair<int, int>, OpenedDemo> demoRecords;
+};
+
+// openUserNumber of the demo file, from the worker's cache when the record was
+// opened at this age before.
+std::string openDemoNumber(Session& session, int number, WorkerCache* cache) {
+  if (cache == nullptr || session.DemoMode == 0) return openUserNumber(session, number);
+  const std::pair<int, int> key{number, session.DemoAge};
+  auto found = cache->demoRecords.find(key);
+  if (found == cache->demoRecords.end()) {
+    std::string damage = openUserNumber(session, number);
+    found = cache->demoRecords
+                .emplace(key, WorkerCache::OpenedDemo{session.CurrentUser, session.UserFileNumber,
+                                                      std::move(damage)})
+                .first;
+  }
+  session.CurrentUserNumber = number;
+  session.UserFileNumber = found->second.userFileNumber;
+  session.CurrentUser = found->second.user;
+  return found->second.damage;
+}
+
 // A listed person is a new choice, as when the selection screen chooses
 // another person: nothing of the person before carries over.
 void startAsNewChoice(Session& session) {
@@ -752,13 +878,14 @@ std::string personRowLabel(const Person& person) {
 // members it gives. False for a batch row that cannot be used (its problems
 // reported).
 bool openPerson(Session& session, const Person& person, const ForecastRequest& request,
-                const ForecastOptions& options, const Reporter& reporter) {
+                const ForecastOptions& options, const Reporter& reporter,
+                WorkerCache* cache = nullptr) {
   if (person.kind == Person::Kind::BatchRow) {
     const BatchRow row = readBatchRow(person, request.columns);
     for (const std::string& problem : row.problems) reporter.say(problem);
     if (!row.problems.empty()) return false;
     session.DemoAge = static_cast<uint8_t>(row.age);
-    openUserNumber(session, row.female ? kDemoWomanRecord : kDemoManRecord);
+    openDemoNumber(session, row.female ? kDemoWomanRecord : kDemoManRecord, cache);
     UserRecord& user = session.CurrentUser;
     for (const user_format::Field* field : row.fields) {
       std::visit([&](auto member) { user.*member = row.given.*member; }, field->member);
@@ -768,7 +895,9 @@ bool openPerson(Session& session, const Person& person, const ForecastRequest& r
     if (person.kind == Person::Kind::Demo) {
       session.DemoAge = static_cast<uint8_t>(options.demoAge.value_or(kDefaultDemoAge));
     }
-    const std::string damage = openUserNumber(session, person.number);
+    const std::string damage = person.kind == Person::Kind::Demo
+                                   ? openDemoNumber(session, person.number, cache)
+                                   : openUserNumber(session, person.number);
     if (!damage.empty()) reporter.say(damage);
   }
   // The command line only reads: without a user number the forecast never
@@ -826,15 +955,22 @@ DietViewChoice parseDietRequest(const std::string& text, bool& typical) {
 }
 
 // The food library as the household sees it: the shipped foods and those it
-// added.
-void loadFoodForCli(Session& session, const Reporter& reporter) {
+// added. A worker of a run reads it once: nothing during the run changes it.
+void loadFoodForCli(Session& session, const Reporter& reporter, WorkerCache* cache = nullptr) {
+  if (cache != nullptr && cache->foodLoaded) {
+    if (!cache->foodDamage.empty()) reporter.say(cache->foodDamage);
+    return;
+  }
   const Status status =
       loadHouseholdFoodLibrary(session.DataFolder, session.ShippedFolder, session.Food);
   if (!status.ok()) throw CliError{status.message()};
-  if (const std::string damage = damagedFoodsMessage(session.Food); !damage.empty()) {
-    reporter.say(damage);
-  }
+  const std::string damage = damagedFoodsMessage(session.Food);
+  if (!damage.empty()) reporter.say(damage);
   buildDisplayNames(session.Food);
+  if (cache != nullptr) {
+    cache->foodLoaded = true;
+    cache->foodDamage = damage;
+  }
 }
 
 // "food N" and "foods --search TEXT": the library as the household sees it
@@ -1062,10 +1198,11 @@ CLI::App* addFoodCommands(CLI::App& app, FoodOptions& options, CLI::App*& foods)
 
 // The road of "Compute Results from Data Entered ": the diet choice, the
 // entry screen's summary, "Entries Done" and the check screen's compute.
-void chooseDiet(Session& session, const std::string& spec, bool prorate, const Reporter& reporter) {
+void chooseDiet(Session& session, const std::string& spec, bool prorate, const Reporter& reporter,
+                WorkerCache* cache = nullptr) {
   bool typical = false;
   const DietViewChoice choice = parseDietRequest(spec, typical);
-  loadFoodForCli(session, reporter);
+  loadFoodForCli(session, reporter, cache);
   session.ComputeResultsPath = 1;
   session.DietCompareMode = DietCompare::None;
   prepareDietChoice(session);
@@ -1248,6 +1385,28 @@ Json forecastJson(const Session& s, const Engine& e) {
               {"survivalTo110", survivalJson(e, s.CurrentUser.ageNow)}};
 }
 
+// What a CSV row takes of forecastJson, with the same values, and nothing
+// more: a batch in CSV builds no more than it prints. After an overflow the
+// medians and Well-Days are null, as in the JSON.
+Json csvFigures(const Session& s, const Engine& e, bool overflow) {
+  const bool now = reachedAgeAhead(e.MedianDeathAge, s.AgeAhead);
+  Json causes = Json::array();
+  for (int c = 1; c <= kLastCause; ++c) {
+    const auto i = static_cast<std::size_t>(c);
+    causes.push_back(
+        Json{{"incidenceRiskToAhead", riskOrNull(now, e.IncidenceRiskNow[i])},
+             {"deathRiskToAhead", riskOrNull(now && c <= kLastDeathCause, e.DeathRiskNow[i])}});
+  }
+  const auto reached = [overflow](Json value) { return overflow ? Json(nullptr) : value; };
+  return Json{{"sex", s.IsFemale ? "F" : "M"},
+              {"ageNow", s.CurrentUser.ageNow},
+              {"medianDeathAge", reached(fraction(e.MedianDeathAge))},
+              {"medianDeathAgeGood", reached(fraction(e.MedianDeathAgeGood))},
+              {"wellDaysNow", reached(e.WellDaysNow)},
+              {"wellDaysGood", reached(e.WellDaysGood)},
+              {"causes", std::move(causes)}};
+}
+
 // The benefit or disease view asked for with --view, as its button on the
 // results screen draws it.
 std::optional<BenefitView> chosenView(const Session& session, const Engine& engine,
@@ -1294,11 +1453,12 @@ constexpr int kSnacksMeal = 4;  // the meal a food valued from the command line 
 
 // The change valued after the first forecast, made as the results screen's
 // diet buttons and the diet screens make it.
-void makeChange(Session& session, const ForecastOptions& options, const Reporter& reporter) {
+void makeChange(Session& session, const ForecastOptions& options, const Reporter& reporter,
+                WorkerCache* cache) {
   if (options.compareDiet) {
     // " Value Vs Other Diet": out of what-if mode, another diet chosen.
     session.leaveWhatIf();
-    chooseDiet(session, *options.compareDiet, options.prorate, reporter);
+    chooseDiet(session, *options.compareDiet, options.prorate, reporter, cache);
     session.DietCompareMode = DietCompare::OtherDiet;
     return;
   }
@@ -1392,9 +1552,11 @@ struct PersonForecast {
 // Runs the full forecast of CurrentUser as the program does. Messages the
 // program would show in a box are reported. Nothing when the forecast gives
 // no results (its messages say why); a failure throws.
-// `traced` collects the person's years when a trace is asked for.
+// `traced` collects the person's years when a trace is asked for; `cache` is
+// the worker's of a run.
 std::optional<PersonForecast> forecastPerson(Session& session, const ForecastOptions& options,
-                                             const Reporter& reporter, ForecastTrace* traced) {
+                                             const Reporter& reporter, ForecastTrace* traced,
+                                             WorkerCache* cache = nullptr) {
   prepareForecastInputs(session, options);
   const bool analysis = isAnalysisView(options.view) || valuesChange(options);
   // The analysis reads the diet's lines: without --diet, the typical US diet
@@ -1405,9 +1567,9 @@ std::optional<PersonForecast> forecastPerson(Session& session, const ForecastOpt
   if (withoutDiet && analysis) throw CliError{"the diet analysis needs a diet, not --diet none"};
   session.ForecastWithoutDiet = withoutDiet;
   if (dietSpec && !withoutDiet) {
-    chooseDiet(session, *dietSpec, options.prorate, reporter);
+    chooseDiet(session, *dietSpec, options.prorate, reporter, cache);
   } else if (!withoutDiet) {
-    loadFoodForCli(session, reporter);
+    loadFoodForCli(session, reporter, cache);
   }
   if (options.compareSupplements) {
     if (!recordHasSupplements(session.CurrentUser)) {
@@ -1424,7 +1586,7 @@ std::optional<PersonForecast> forecastPerson(Session& session, const ForecastOpt
   if (outcome.end == ForecastEnd::Failed) throw CliError{outcome.status.message()};
   if (!outcome.hasResults()) return std::nullopt;
   if (valuesChange(options)) {
-    makeChange(session, options, reporter);
+    makeChange(session, options, reporter, cache);
     outcome = forecastNow(session);
     for (const std::string& text : outcome.shown()) reporter.say(text);
     if (outcome.end == ForecastEnd::Failed) throw CliError{outcome.status.message()};
@@ -1454,6 +1616,10 @@ std::optional<PersonForecast> forecastPerson(Session& session, const ForecastOpt
       forecast.lines.push_back("");
       for (const std::string& line : *analysisLines) forecast.lines.push_back(cp1252ToUtf8(line));
     }
+    return forecast;
+  }
+  if (options.format == "csv") {
+    forecast.json = csvFigures(session, engine, outcome.end == ForecastEnd::Overflow);
     return forecast;
   }
   forecast.json = forecastJson(session, engine);
@@ -1548,9 +1714,40 @@ std::string csvRow(const std::string& label, const Json& json) {
   return row;
 }
 
+// One person's results as the format prints them, without what goes between
+// people: the heading (with several) and the screen lines (text), a JSON line
+// (jsonl), a CSV row (csv), or the JSON object (json; with several indented as
+// an item of the array).
+std::string formattedResults(const std::string& format, bool several, const std::string& heading,
+                             const std::string& rowLabel, const PersonForecast& forecast) {
+  std::string text;
+  if (format == "text") {
+    if (several) text += heading + '\n';
+    for (const std::string& line : forecast.lines) (text += line) += '\n';
+  } else if (format == "jsonl") {
+    text = forecast.json.dump() + '\n';
+  } else if (format == "csv") {
+    text = csvRow(rowLabel, forecast.json) + '\n';
+  } else if (several) {
+    // As the array's own dump(2) writes an item: every line two blanks in
+    // (a string in JSON holds no line end of its own).
+    const std::string item = forecast.json.dump(2);
+    text.reserve(item.size() + item.size() / 8);
+    text += "  ";
+    for (const char c : item) {
+      text += c;
+      if (c == '\n') text += "  ";
+    }
+  } else {
+    text = forecast.json.dump(2) + '\n';
+  }
+  return text;
+}
+
 // Prints each person's results as they come, in the format asked for. A run
 // of one person asked for by itself prints as it always has: one JSON object,
-// or the screen lines with no heading.
+// or the screen lines with no heading. The JSON array of a list is written as
+// the people come: "[", the items separated by ",", then "]".
 class ForecastPrinter {
  public:
   ForecastPrinter(const std::string& format, bool several, std::ostream& out)
@@ -1558,26 +1755,23 @@ class ForecastPrinter {
 
   void print(const std::string& heading, const std::string& rowLabel,
              const PersonForecast& forecast) {
-    if (format_ == "text") {
-      if (several_) out_ << (printed_ ? "\n" : "") << heading << '\n';
-      for (const std::string& line : forecast.lines) out_ << line << '\n';
-    } else if (format_ == "jsonl") {
-      out_ << forecast.json.dump() << '\n';
-    } else if (format_ == "csv") {
-      if (!printed_) out_ << csvHeader() << '\n';
-      out_ << csvRow(rowLabel, forecast.json) << '\n';
-    } else if (several_) {
-      array_.push_back(forecast.json);
-    } else {
-      out_ << forecast.json.dump(2) << '\n';
-    }
+    printFormatted(formattedResults(format_, several_, heading, rowLabel, forecast));
+  }
+
+  // A person's results as formattedResults gives them.
+  void printFormatted(const std::string& results) {
+    if (format_ == "text" && several_ && printed_) out_ << '\n';
+    if (format_ == "csv" && !printed_) out_ << csvHeader() << '\n';
+    if (format_ == "json" && several_) out_ << (printed_ ? ",\n" : "[\n");
+    out_ << results;
     printed_ = true;
   }
 
-  // After the last person of a list: the JSON array, or a CSV header alone.
+  // After the last person of a list: the end of the JSON array, or a CSV
+  // header alone.
   void finish() {
     if (!several_) return;
-    if (format_ == "json") out_ << array_.dump(2) << '\n';
+    if (format_ == "json") out_ << (printed_ ? "\n]\n" : "[]\n");
     if (format_ == "csv" && !printed_) out_ << csvHeader() << '\n';
   }
 
@@ -1586,20 +1780,306 @@ class ForecastPrinter {
   bool several_;
   std::ostream& out_;
   bool printed_ = false;
-  Json array_ = Json::array();
 };
 
-// Forecasts each person asked for in one session, one after another, and
-// prints the results. The exit code is 0 when every forecast is complete;
-// after an overflow the results as they stand are printed and the code is 1.
 void writeTrace(const ForecastOptions& options, const ForecastTrace& trace) {
   if (!options.trace) return;
   const Status written = writeTraceFile(trace, *options.trace);
   if (!written.ok()) throw CliError{written.message()};
 }
 
-// With several people a person that cannot be forecast is reported and the
-// others go on (the code is then 1); a single person's failure ends the run.
+// ---- forecast: a run of several people ----
+
+// Whether the progress of a run may be shown: only on the program's own
+// stderr, and only when that is a terminal (never into a file or a pipe).
+bool stderrIsTerminal(const std::ostream& err) {
+  if (err.rdbuf() != std::cerr.rdbuf()) return false;
+#ifdef _WIN32
+  return _isatty(_fileno(stderr)) != 0;
+#else
+  return isatty(fileno(stderr)) != 0;
+#endif
+}
+
+// The progress of a long run, redrawn in place on the terminal's stderr
+// ("quorvel-cli: 12,000 of 100,000 people") and ended with a line end. A run
+// is long when it has more than 1,000 people, or once it has taken 2 seconds.
+class Progress {
+ public:
+  Progress(std::ostream& err, bool shown, long total)
+      : err_(err), shown_(shown), total_(total), start_(Clock::now()) {}
+
+  void personDone() {
+    ++done_;
+    if (!shown_) return;
+    const Clock::time_point now = Clock::now();
+    if (now < nextDraw_ || (total_ <= kManyPeople && now - start_ < kLongRun)) return;
+    draw();
+    nextDraw_ = now + kRedrawEvery;
+  }
+
+  // Before a message: the line is taken away, to be drawn again after it.
+  void clear() {
+    if (width_ == 0) return;
+    err_ << '\r' << std::string(width_, ' ') << '\r';
+    width_ = 0;
+  }
+
+  // After the last person: the line as it ends, when it was shown at all.
+  void finish() {
+    if (!drawnOnce_) return;
+    draw();
+    err_ << '\n' << std::flush;
+    width_ = 0;
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  static constexpr long kManyPeople = 1000;
+  static constexpr std::chrono::seconds kLongRun{2};
+  static constexpr std::chrono::milliseconds kRedrawEvery{200};
+
+  void draw() {
+    const std::string line = "quorvel-cli: " + formatPicture(static_cast<double>(done_), "#,##0") +
+                             " of " + formatPicture(static_cast<double>(total_), "#,##0") +
+                             " people";
+    err_ << '\r' << line;
+    if (line.size() < width_) err_ << std::string(width_ - line.size(), ' ');
+    err_ << std::flush;
+    width_ = std::max(width_, line.size());
+    drawnOnce_ = true;
+  }
+
+  std::ostream& err_;
+  bool shown_;
+  long total_;
+  long done_ = 0;
+  Clock::time_point start_;
+  Clock::time_point nextDraw_{};
+  std::size_t width_ = 0;  // of the line on the terminal now; 0: none
+  bool drawnOnce_ = false;
+};
+
+// One person's part of a run of several, made by a worker and written in the
+// order of the people: the messages for stderr, the results as printed, the
+// years traced.
+struct PersonOutput {
+  std::string messages;
+  std::optional<std::string> results;
+  bool complete = true;
+  std::optional<ForecastTrace> trace;
+  // Anything but a problem of the person (memory exhausted, a library's
+  // failure): it ends the run when the person's turn comes.
+  std::exception_ptr failure;
+};
+
+// Forecasts one person of a run of several in the worker's own session: a
+// person who cannot be forecast is reported and the others go on.
+PersonOutput forecastOneOfSeveral(Session& session, const Person& person,
+                                  const ForecastRequest& request, const ForecastOptions& options,
+                                  WorkerCache& cache) {
+  PersonOutput output;
+  std::ostringstream messages;
+  startAsNewChoice(session);
+  Reporter reporter{messages, personWho(person, session, false)};
+  try {
+    if (!openPerson(session, person, request, options, reporter, &cache)) {
+      output.complete = false;
+    } else {
+      reporter.who = personWho(person, session, true);
+      std::optional<ForecastTrace> personTrace;
+      if (options.trace) personTrace.emplace();
+      const std::optional<PersonForecast> forecast =
+          forecastPerson(session, options, reporter, personTrace ? &*personTrace : nullptr, &cache);
+      output.trace = std::move(personTrace);
+      if (!forecast) {
+        output.complete = false;
+      } else {
+        output.complete = forecast->end == ForecastEnd::Complete;
+        output.results = formattedResults(options.format, true, personHeading(person, session),
+                                          personRowLabel(person), *forecast);
+      }
+    }
+  } catch (const CliError& e) {
+    reporter.say(e.message);
+    output.complete = false;
+  } catch (...) {
+    output.failure = std::current_exception();
+  }
+  output.messages = std::move(messages).str();
+  return output;
+}
+
+// Writes the people's outputs of a run of several, in their order.
+class SeveralWriter {
+ public:
+  SeveralWriter(ForecastPrinter& printer, std::ostream& err, ForecastTrace& traced,
+                Progress& progress)
+      : printer_(printer), err_(err), traced_(traced), progress_(progress) {}
+
+  void write(PersonOutput& output, int number) {
+    if (!output.messages.empty()) {
+      progress_.clear();
+      err_ << output.messages;
+    }
+    if (output.trace) traced_.appendPerson(*output.trace, number);
+    if (output.failure) std::rethrow_exception(output.failure);
+    if (output.results) printer_.printFormatted(*output.results);
+    complete_ = complete_ && output.complete;
+    progress_.personDone();
+  }
+
+  // Every person forecast, to the end.
+  bool complete() const { return complete_; }
+
+ private:
+  ForecastPrinter& printer_;
+  std::ostream& err_;
+  ForecastTrace& traced_;
+  Progress& progress_;
+  bool complete_ = true;
+};
+
+// People read ahead of the output, for each worker: enough to keep the
+// workers busy while a slow person holds up the output, few enough that
+// memory stays flat in the length of the batch file.
+constexpr std::size_t kPeopleAheadPerWorker = 64;
+
+// Forecasts the people of a run on `jobs` workers, each with a session of its
+// own copied from `session` (nothing mutable is shared between them), and
+// writes each person's output in the order of the people once it and those
+// before it are done: the output is the same for any number of workers. The
+// people are read as the run goes, at most a window of them ahead of the
+// output. One job runs in this thread.
+void runSeveral(Session& session, ForecastRequest& request, const ForecastOptions& options,
+                int jobs, SeveralWriter& writer) {
+  std::size_t listed = 0;
+  if (jobs <= 1) {
+    WorkerCache cache;
+    for (std::optional<Person> person = nextPerson(request, listed); person;
+         person = nextPerson(request, listed)) {
+      PersonOutput output = forecastOneOfSeveral(session, *person, request, options, cache);
+      writer.write(output, person->number);
+    }
+    return;
+  }
+  struct Slot {
+    Person person;
+    PersonOutput output;
+    bool done = false;
+  };
+  const std::size_t window = kPeopleAheadPerWorker * static_cast<std::size_t>(jobs);
+  std::vector<Slot> slots(window);
+  std::mutex mutex;
+  std::condition_variable peopleReady;  // a person to forecast, or the end
+  std::condition_variable outputReady;  // a person forecast
+  // People read, taken by a worker and written, counted from the first; the
+  // person n is in slots[n % window].
+  std::size_t read = 0;
+  std::size_t taken = 0;
+  std::size_t written = 0;
+  bool inputEnd = false;
+  bool stopping = false;
+  const auto work = [&](Session own) {
+    WorkerCache cache;
+    std::unique_lock lock(mutex);
+    for (;;) {
+      peopleReady.wait(lock, [&] { return stopping || inputEnd || taken < read; });
+      if (stopping || taken == read) return;
+      Slot& slot = slots[taken++ % window];
+      lock.unlock();
+      PersonOutput output = forecastOneOfSeveral(own, slot.person, request, options, cache);
+      lock.lock();
+      slot.output = std::move(output);
+      slot.done = true;
+      outputReady.notify_one();
+    }
+  };
+  std::vector<std::thread> workers;
+  // However the run ends (the last person written, a failure, a batch file
+  // that cannot be read on), each worker stops after the person it is on.
+  const auto stopWorkers = [&] {
+    {
+      const std::lock_guard lock(mutex);
+      stopping = true;
+    }
+    peopleReady.notify_all();
+    for (std::thread& worker : workers) worker.join();
+  };
+  try {
+    for (int job = 0; job < jobs; ++job) workers.emplace_back(work, session);
+    std::unique_lock lock(mutex);
+    for (;;) {
+      while (written < read && slots[written % window].done) {
+        Slot& slot = slots[written % window];
+        PersonOutput output = std::move(slot.output);
+        const int number = slot.person.number;
+        slot.done = false;
+        ++written;
+        lock.unlock();
+        writer.write(output, number);
+        lock.lock();
+      }
+      if (inputEnd && written == read) break;
+      if (!inputEnd && read - written < window) {
+        lock.unlock();
+        std::optional<Person> person = nextPerson(request, listed);
+        lock.lock();
+        if (person) {
+          slots[read++ % window].person = std::move(*person);
+          peopleReady.notify_one();
+        } else {
+          inputEnd = true;
+          peopleReady.notify_all();
+        }
+        continue;
+      }
+      outputReady.wait(lock, [&] { return slots[written % window].done; });
+    }
+  } catch (...) {
+    stopWorkers();
+    throw;
+  }
+  stopWorkers();
+}
+
+// The workers of a run: --jobs, or one per core; never more than people listed.
+int workerCount(const ForecastOptions& options, const ForecastRequest& request) {
+  const unsigned cores = std::max(1U, std::thread::hardware_concurrency());
+  std::size_t jobs = options.jobs > 0 ? static_cast<std::size_t>(options.jobs) : cores;
+  if (!request.batch) jobs = std::min(jobs, std::max<std::size_t>(1, request.people.size()));
+  return static_cast<int>(jobs);
+}
+
+// A run of several people: each is forecast as if alone; one that cannot be
+// forecast is reported and the others go on (the code is then 1).
+int forecastSeveral(Session& session, ForecastRequest& request, const ForecastOptions& options,
+                    std::ostream& out, std::ostream& err) {
+  // The trace's first column "row" is the user, demo record or batch row number.
+  ForecastTrace traced("row");
+  ForecastPrinter printer(options.format, true, out);
+  const bool terminal = stderrIsTerminal(err);
+  const long total = !terminal       ? 0
+                     : request.batch ? BatchFile::countRows(*options.batch)
+                                     : static_cast<long>(request.people.size());
+  Progress progress(err, terminal, total);
+  SeveralWriter writer(printer, err, traced, progress);
+  try {
+    runSeveral(session, request, options, workerCount(options, request), writer);
+  } catch (...) {
+    progress.finish();
+    throw;
+  }
+  progress.finish();
+  writeTrace(options, traced);
+  printer.finish();
+  return writer.complete() ? 0 : 1;
+}
+
+// Forecasts each person asked for and prints the results. The exit code is 0
+// when every forecast is complete; after an overflow the results as they
+// stand are printed and the code is 1. A single person's failure ends the
+// run.
 int forecast(const ForecastOptions& options, const std::string& programPath, std::ostream& out,
              std::ostream& err) {
   if (!options.user && !options.demo && !options.batch) {
@@ -1622,43 +2102,22 @@ int forecast(const ForecastOptions& options, const std::string& programPath, std
     request.people = allUsers(session);
     request.several = true;
   }
-  // One person's trace has the columns of ForecastTrace; several people's a
-  // first column "row" (the user, demo record or batch row number).
-  ForecastTrace traced = request.several ? ForecastTrace("row") : ForecastTrace();
-  ForecastPrinter printer(options.format, request.several, out);
-  bool complete = true;
-  for (const Person& person : request.people) {
-    startAsNewChoice(session);
-    Reporter reporter{err, request.several ? personWho(person, session, false) : ""};
-    try {
-      if (!openPerson(session, person, request, options, reporter)) {
-        complete = false;
-        continue;
-      }
-      if (request.several) reporter.who = personWho(person, session, true);
-      ForecastTrace personTrace;
-      ForecastTrace* trace = !options.trace ? nullptr : request.several ? &personTrace : &traced;
-      const std::optional<PersonForecast> forecast =
-          forecastPerson(session, options, reporter, trace);
-      if (request.several && options.trace) traced.appendPerson(personTrace, person.number);
-      // A single person's trace is written before any result, also after an
-      // overflow: it shows the years that led to it.
-      if (!request.several) writeTrace(options, traced);
-      if (!forecast) {
-        complete = false;
-        continue;
-      }
-      complete = complete && forecast->end == ForecastEnd::Complete;
-      printer.print(personHeading(person, session), personRowLabel(person), *forecast);
-    } catch (const CliError& e) {
-      if (!request.several) throw;
-      reporter.say(e.message);
-      complete = false;
-    }
-  }
-  if (request.several) writeTrace(options, traced);
-  printer.finish();
-  return complete ? 0 : 1;
+  if (request.several) return forecastSeveral(session, request, options, out, err);
+
+  const Person& person = request.people.front();
+  startAsNewChoice(session);
+  const Reporter reporter{err, ""};
+  if (!openPerson(session, person, request, options, reporter)) return 1;
+  ForecastTrace traced;
+  const std::optional<PersonForecast> forecast =
+      forecastPerson(session, options, reporter, options.trace ? &traced : nullptr);
+  // The trace is written before any result, also after an overflow: it shows
+  // the years that led to it.
+  writeTrace(options, traced);
+  if (!forecast) return 1;
+  ForecastPrinter printer(options.format, false, out);
+  printer.print(personHeading(person, session), personRowLabel(person), *forecast);
+  return forecast->end == ForecastEnd::Complete ? 0 : 1;
 }
 
 CLI::App* addForecastCommand(CLI::App& app, ForecastOptions& options) {
@@ -1676,6 +2135,11 @@ CLI::App* addForecastCommand(CLI::App& app, ForecastOptions& options) {
   user->excludes(demo);
   user->excludes(batch);
   demo->excludes(batch);
+  command
+      ->add_option("--jobs", options.jobs,
+                   "With several people: forecast this many at once (default: one per core); "
+                   "the output is the same in any case")
+      ->check(CLI::Range(1, 1024));
   command->add_option("--age", options.demoAge, "Age of the average people (default 50)")
       ->needs(demo)
       ->check(CLI::Range(kYoungestDemoAge, kOldestDemoAge));

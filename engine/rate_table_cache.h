@@ -1,8 +1,9 @@
 // The rate tables of each sex read once and kept, with the average rates built
 // from them, so that a forecast does only its arithmetic. Before handing them
 // out again the cache looks at both files (size and modification time): a
-// table changed on disk, or a folder changed, is read again. One cache per
-// session; nothing is shared between threads.
+// table changed on disk, or a folder changed, is read again. A cache belongs
+// to one session and is used by one thread at a time; the tables it hands
+// out are read-only, so copies of a session (the batch's workers) share them.
 #pragma once
 
 #include <array>
