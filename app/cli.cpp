@@ -322,8 +322,6 @@ void exportUser(const Options& options, const std::string& programPath, std::ost
 
 // ---- forecast: who is forecast ----
 
-constexpr int kDemoManRecord = 1;
-constexpr int kDemoWomanRecord = 2;
 constexpr int kDefaultDemoAge = 50;
 // The ages the average people take, as the selection screen offers them.
 constexpr int kYoungestDemoAge = 11;

@@ -19,8 +19,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr int kDemoManRecord = 1;
-constexpr int kDemoWomanRecord = 2;
 constexpr const char* kOverflowNote = "No chart: the forecast stopped before its end.";
 
 // Percent alive given alive at `ageNow`: 100 at the present age, then the

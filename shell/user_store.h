@@ -13,6 +13,10 @@
 
 namespace quorvel {
 
+// The two records of the demo user file: the average man and the average woman.
+inline constexpr int kDemoManRecord = 1;
+inline constexpr int kDemoWomanRecord = 2;
+
 // The user file in use: DemoUserFile of the shipped folder in demo mode,
 // LifeUserFile of the data folder otherwise.
 RecordFile openUserFile(const Session& session);
