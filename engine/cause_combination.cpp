@@ -52,39 +52,54 @@ void applySmoking(Engine& e) {
   }
 }
 
-double deathMultiplier(const StepContext& ctx, int c) {
+namespace {
+
+// The conditions the year's products act under.
+CauseConditions yearConditions(const StepContext& ctx) {
   const UserRecord& w = ctx.scope.WorkingUser;
-  const CauseConditions conditions{
+  return {
       .female = ctx.scope.IsFemale != 0,
       .ownHeartDiseaseOrStroke = w.heartDiseaseAge != 0 || w.strokeAge != 0,
       // Aspirin helps heavy smokers' lungs until ten years after they stop.
       .aspirinForSmokersLungs =
           ctx.scope.CurrentUser.cigarettesPerDay > 5 && ctx.age < w.ageStoppedSmoking + 10,
   };
-  double x = causeProduct(ctx.engine.Mult, c, conditions);
-  if (c == cause::kHeartDisease || c == cause::kStroke) x *= cardiovascularHistory(w);
-  return x;
+}
+
+double withHistory(const UserRecord& w, int c, double product) {
+  if (c == cause::kHeartDisease || c == cause::kStroke) product *= cardiovascularHistory(w);
+  return product;
+}
+
+}  // namespace
+
+double deathMultiplier(const StepContext& ctx, int c) {
+  return withHistory(ctx.scope.WorkingUser, c,
+                     causeProduct(ctx.engine.Mult, c, yearConditions(ctx)));
 }
 
 void combineCauses(const StepContext& ctx) {
   Engine& e = ctx.engine;
   const int age = ctx.age;
   weighBodySizeForBone(e, age);  // before osteoporosis takes BodySizeBoneMult
+  macularCombination(ctx);       // before macular degeneration takes its three parts
+  const Multipliers& m = e.Mult;
+  PerCause<double> products;
+  causeProducts(m, yearConditions(ctx), products);
+  const UserRecord& w = ctx.scope.WorkingUser;
   for (int c = 1; c <= kLastDeathCause; ++c) {
-    e.YearDeathRate[c] = static_cast<float>(e.YearDeathRate[c] * deathMultiplier(ctx, c));
+    e.YearDeathRate[c] = static_cast<float>(e.YearDeathRate[c] * withHistory(w, c, products[c]));
   }
   for (int c = 1; c <= cause::kAllOtherDisease; ++c)
     e.YearIncidence[c] = incidenceFromDeaths(e, c, age);
-  const Multipliers& m = e.Mult;
   e.YearIncidence[cause::kOsteoporosis] *= m.BmiBoneMult;
   e.YearIncidence[cause::kMotorVehicle] = e.YearDeathRate[cause::kMotorVehicle];
   e.YearIncidence[cause::kOtherAccidents] = e.YearDeathRate[cause::kOtherAccidents];
   e.YearIncidence[cause::kArthritis] =
-      static_cast<float>(causeProduct(m, cause::kArthritis, {}) * e.Rates->ArthritisIncidence[age]);
-  macularCombination(ctx);
+      static_cast<float>(products[cause::kArthritis] * e.Rates->ArthritisIncidence[age]);
   e.YearIncidence[cause::kMacularDegeneration] = static_cast<float>(
       e.Rates->MacularIncidence[age] * e.SmokingMult[cause::kMacularDegeneration] *
-      causeProduct(m, cause::kMacularDegeneration, {}));
+      products[cause::kMacularDegeneration]);
 }
 
 }  // namespace quorvel

@@ -1,7 +1,9 @@
 #include "engine/cause_factors.h"
 
 #include <array>
+#include <iterator>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace quorvel {
@@ -244,50 +246,121 @@ double product(const Multipliers& m, int cause, Keep keep) {
 
 }  // namespace
 
+double causeProduct(const Multipliers& m, int cause, const CauseConditions& conditions) {
+  return product(m, cause, [&](const CauseFactor& f) { return acts(f, conditions); });
+}
+
 namespace {
 
-// The members whose product is causeProduct, for each cause and each of the 8
-// combinations of conditions, in the order they multiply: worked out once, so
-// that the yearly products (19 causes x 2 passes x up to 110 years) are plain
-// loops of loads and multiplications, giving the same value bit for bit.
-using MemberList = std::vector<float Multipliers::*>;
-using ProductTable = std::array<std::array<MemberList, 8>, kLastCause + 1>;
-
-int conditionIndex(const CauseConditions& c) {
-  return (c.female ? 1 : 0) | (c.ownHeartDiseaseOrStroke ? 2 : 0) |
-         (c.aspirinForSmokersLungs ? 4 : 0);
-}
-
-ProductTable buildProductTable() {
-  ProductTable table;
-  for (int cause = 1; cause <= kLastCause; ++cause) {
-    for (int index = 0; index < 8; ++index) {
-      const CauseConditions conditions{.female = (index & 1) != 0,
-                                       .ownHeartDiseaseOrStroke = (index & 2) != 0,
-                                       .aspirinForSmokersLungs = (index & 4) != 0};
-      MemberList& members = table[static_cast<std::size_t>(cause)][static_cast<std::size_t>(index)];
-      for (const CauseFactor& f : causeFactors(cause)) {
-        if (acts(f, conditions)) members.push_back(f.member);
-      }
-    }
+// The yearly products (19 causes x 2 passes x up to 110 years) unrolled at
+// compile time from the same table: each cause's chain is a straight run of
+// loads and multiplications with no branch, so the processor works on several
+// causes at once. A factor that does not act under the year's conditions
+// multiplies by exactly 1, and the family's part of a chain (the same first
+// factors in the same order) is shared by its causes, so every product is the
+// one causeProduct forms, bit for bit.
+template <const CauseFactor& F>
+float actingValue(const Multipliers& m, const CauseConditions& conditions) {
+  if constexpr (F.who == S::kAnyone && F.when == W::kAlways) {
+    return m.*F.member;
+  } else {
+    return acts(F, conditions) ? m.*F.member : 1.0f;
   }
-  return table;
 }
 
-const ProductTable& productTable() {
-  static const ProductTable table = buildProductTable();
-  return table;
+template <const auto& List, std::size_t... I>
+double chainOf(double x, const Multipliers& m, const CauseConditions& conditions,
+               std::index_sequence<I...>) {
+  ((x *= actingValue<List[I]>(m, conditions)), ...);
+  return x;
+}
+
+template <const auto& List>
+double chain(double x, const Multipliers& m, const CauseConditions& conditions) {
+  return chainOf<List>(x, m, conditions, std::make_index_sequence<std::size(List)>{});
+}
+
+// Each cause's own list, by cause number, as the table of causes names it.
+template <std::size_t C>
+constexpr const auto& ownList() {
+  if constexpr (C == cause::kHeartDisease)
+    return kHeart;
+  else if constexpr (C == cause::kStroke)
+    return kStroke;
+  else if constexpr (C == cause::kLungCancer)
+    return kLungCancer;
+  else if constexpr (C == cause::kDigestiveCancer)
+    return kDigestiveCancer;
+  else if constexpr (C == cause::kBreastCancer)
+    return kBreastCancer;
+  else if constexpr (C == cause::kColorectalCancer)
+    return kColorectalCancer;
+  else if constexpr (C == cause::kProstateOrGenitalCancer)
+    return kProstateOrGenitalCancer;
+  else if constexpr (C == cause::kOtherCancer)
+    return kOtherCancer;
+  else if constexpr (C == cause::kRespiratoryDisease)
+    return kRespiratory;
+  else if constexpr (C == cause::kDiabetes)
+    return kDiabetes;
+  else if constexpr (C == cause::kFluPneumonia)
+    return kFlu;
+  else if constexpr (C == cause::kKidneyDisease)
+    return kKidney;
+  else if constexpr (C == cause::kDementia)
+    return kDementia;
+  else if constexpr (C == cause::kOsteoporosis)
+    return kOsteoporosis;
+  else if constexpr (C == cause::kAllOtherDisease)
+    return kAllOtherDisease;
+  else if constexpr (C == cause::kMotorVehicle)
+    return kMotorVehicle;
+  else if constexpr (C == cause::kOtherAccidents)
+    return kOtherAccidents;
+  else if constexpr (C == cause::kArthritis)
+    return kArthritis;
+  else
+    return kMacular;
+}
+
+// The lists above are those of the table of causes, in its order.
+template <std::size_t... C>
+constexpr bool listsMatchTable(std::index_sequence<C...>) {
+  return ((kByCause[C + 1].own.data() == std::data(ownList<C + 1>()) &&
+           kByCause[C + 1].own.size() == std::size(ownList<C + 1>())) &&
+          ...);
+}
+static_assert(listsMatchTable(std::make_index_sequence<kLastCause>{}));
+
+template <std::size_t C>
+double familyStart(double cardiovascular, double cancer) {
+  constexpr std::span<const CauseFactor> family = kByCause[C].family;
+  if constexpr (family.data() == std::data(kCardiovascular)) {
+    return cardiovascular;
+  } else if constexpr (family.data() == std::data(kCancer)) {
+    return cancer;
+  } else {
+    static_assert(family.empty(), "a family part is either cardiovascular or cancer");
+    return 1;
+  }
+}
+
+template <std::size_t... C>
+void allProducts(const Multipliers& m, const CauseConditions& conditions, PerCause<double>& out,
+                 std::index_sequence<C...>) {
+  const double cardiovascular = chain<kCardiovascular>(1, m, conditions);
+  const double cancer = chain<kCancer>(1, m, conditions);
+  ((out[C + 1] =
+        chain<ownList<C + 1>()>(familyStart<C + 1>(cardiovascular, cancer), m, conditions)),
+   ...);
 }
 
 }  // namespace
 
-double causeProduct(const Multipliers& m, int cause, const CauseConditions& conditions) {
-  if (cause < 1 || cause > kLastCause) return 1;
-  const MemberList& members = productTable()[static_cast<std::size_t>(cause)]
-                                            [static_cast<std::size_t>(conditionIndex(conditions))];
-  double x = 1;
-  for (float Multipliers::*member : members) x *= m.*member;
-  return x;
+void causeProducts(const Multipliers& m, const CauseConditions& conditions,
+                   PerCause<double>& products) {
+  products[0] = 1;
+  allProducts(m, conditions, products, std::make_index_sequence<kLastCause>{});
 }
 
 double dietProduct(const Multipliers& m, int cause, bool female) {

@@ -49,6 +49,11 @@ struct CauseConditions {
 // The product of the multipliers of `cause` that act under `conditions`.
 double causeProduct(const Multipliers& m, int cause, const CauseConditions& conditions);
 
+// The products of every cause 1..19 under the same conditions, each equal to
+// causeProduct bit for bit (entry 0 is 1): the form the yearly combination uses.
+void causeProducts(const Multipliers& m, const CauseConditions& conditions,
+                   PerCause<double>& products);
+
 // The product of the diet multipliers of `cause` for a woman or a man.
 double dietProduct(const Multipliers& m, int cause, bool female);
 

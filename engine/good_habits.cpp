@@ -97,7 +97,7 @@ void setText(Engine& e, int entry, std::string text) {
 // sets (given in `m`, every other multiplier 1) among that cause's factors.
 PerCause<double> causeEffects(const Multipliers& m, bool female) {
   PerCause<double> effects{};
-  for (int c = 1; c <= kLastCause; ++c) effects[c] = causeProduct(m, c, {.female = female});
+  causeProducts(m, {.female = female}, effects);
   return effects;
 }
 

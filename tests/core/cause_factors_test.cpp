@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
 
 namespace quorvel {
@@ -80,6 +81,30 @@ TEST(CauseFactors, DietProductsTakeTheDietMultipliersOnly) {
   EXPECT_DOUBLE_EQ(dietProduct(m, cause::kProstateOrGenitalCancer, true), 5);
   EXPECT_DOUBLE_EQ(causeProduct(m, cause::kProstateOrGenitalCancer, {}), 30);
   EXPECT_DOUBLE_EQ(dietProduct(m, cause::kFluPneumonia, false), 1);
+}
+
+// The yearly form (all causes at once, shared family parts, factors that do
+// not act as exact 1s) gives the table's ordered products bit for bit, under
+// every combination of conditions, or the forecasts would drift.
+TEST(CauseFactors, AllCausesAtOnceEqualEachCauseToTheBit) {
+  std::mt19937 random(20261214);
+  std::uniform_real_distribution<float> ratio(0.3f, 3.0f);
+  for (int trial = 0; trial < 50; ++trial) {
+    Multipliers m;
+    for (int c = 1; c <= kLastCause; ++c) {
+      for (const CauseFactor& f : causeFactors(c)) m.*f.member = ratio(random);
+    }
+    for (int index = 0; index < 8; ++index) {
+      const CauseConditions conditions{.female = (index & 1) != 0,
+                                       .ownHeartDiseaseOrStroke = (index & 2) != 0,
+                                       .aspirinForSmokersLungs = (index & 4) != 0};
+      PerCause<double> products{};
+      causeProducts(m, conditions, products);
+      for (int c = 1; c <= kLastCause; ++c) {
+        ASSERT_EQ(products[c], causeProduct(m, c, conditions)) << "cause " << c << ", " << index;
+      }
+    }
+  }
 }
 
 }  // namespace
