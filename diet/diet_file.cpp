@@ -63,6 +63,21 @@ Status readDietLines(const RecordFile& file, std::vector<DietLine>& out) {
   return Status::Ok();
 }
 
+Status KeptDemoDiet::lines(const fs::path& shippedFolder, const std::vector<DietLine>*& out) {
+  fs::path found;
+  const FileStamp stamp = stampOfDataFile(shippedFolder, kDemoDietFile, found);
+  if (!stamp.exists || stamp != stamp_ || shippedFolder != folder_) {
+    stamp_ = FileStamp{};  // nothing kept until the read succeeds
+    if (Status status = readDietLines(demoDietFile(shippedFolder), lines_); !status.ok()) {
+      return status;
+    }
+    folder_ = shippedFolder;
+    stamp_ = stamp;
+  }
+  out = &lines_;
+  return Status::Ok();
+}
+
 Status appendDietLines(const RecordFile& file, const std::vector<DietLine>& lines) {
   std::vector<RecordBytes> records;
   records.reserve(lines.size());

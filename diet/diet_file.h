@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "records/diet_line.h"
+#include "records/file_stamp.h"
 #include "records/record_file.h"
 #include "records/status.h"
 
@@ -26,6 +27,20 @@ RecordFile demoDietFile(const std::filesystem::path& shippedFolder);
 // that is not finite becomes 0, so no screen ever shows NaN. The lines `out`
 // holds are decoded over (no new allocation for them); on failure it is empty.
 Status readDietLines(const RecordFile& file, std::vector<DietLine>& out);
+
+// The demo diet file's lines kept between forecasts (the typical US diet is
+// taken from it for every person without a diet): read again only when the
+// file or the folder changed. One per session, used by one thread at a time.
+class KeptDemoDiet {
+ public:
+  // The lines of the demo diet file in `shippedFolder`, as readDietLines gives them.
+  Status lines(const std::filesystem::path& shippedFolder, const std::vector<DietLine>*& out);
+
+ private:
+  std::filesystem::path folder_;
+  FileStamp stamp_;
+  std::vector<DietLine> lines_;
+};
 
 // Appends the lines after the last record of the file in one checked and
 // flushed write; on failure the file keeps its old length.

@@ -222,12 +222,12 @@ void copyPreviousMeals(DietState& diet, DietKind kind, MealsCopied meals) {
 // ---- The typical US diet ----
 
 Status assumeTypicalDiet(Session& session) {
-  std::vector<DietLine> demoLines;  // the demo file, never mixed into DietFileLines
-  if (Status status = readDietLines(demoDietFile(session.ShippedFolder), demoLines); !status.ok()) {
+  const std::vector<DietLine>* demoLines = nullptr;  // never mixed into DietFileLines
+  if (Status status = session.DemoDiet.lines(session.ShippedFolder, demoLines); !status.ok()) {
     return status;
   }
   std::vector<DietLine> typical;
-  for (const DietLine& line : demoLines) {
+  for (const DietLine& line : *demoLines) {
     if (line.weeklyDietNo != 1) continue;
     typical.push_back(line);
     if (static_cast<int>(typical.size()) == kMaxDietLines) break;

@@ -1,30 +1,16 @@
 #include "engine/rate_table_cache.h"
 
-#include <system_error>
-
 #include "records/record_file.h"
 
 namespace quorvel {
 
 namespace fs = std::filesystem;
 
-RateTableCache::Stamp RateTableCache::stampOf(const fs::path& file) {
-  std::error_code error;
-  const fs::file_status status = fs::status(file, error);
-  if (error || !fs::is_regular_file(status)) return Stamp{};
-  Stamp stamp;
-  stamp.size = fs::file_size(file, error);
-  if (error) return Stamp{};
-  stamp.time = fs::last_write_time(file, error);
-  if (error) return Stamp{};
-  stamp.exists = true;
-  return stamp;
-}
-
 Status RateTableCache::get(const fs::path& folder, bool female, KeptRates& out) {
   Kept& kept = kept_[female ? 1 : 0];
-  const Stamp death = stampOf(resolveDataFile(folder, deathRateFileName(female)));
-  const Stamp incidence = stampOf(resolveDataFile(folder, incidenceFileName(female)));
+  fs::path found;
+  const FileStamp death = stampOfDataFile(folder, deathRateFileName(female), found);
+  const FileStamp incidence = stampOfDataFile(folder, incidenceFileName(female), found);
   if (kept.rates.tables && kept.folder == folder && kept.death == death &&
       kept.incidence == incidence && death.exists && incidence.exists) {
     out = kept.rates;

@@ -7,11 +7,11 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <filesystem>
 #include <memory>
 
 #include "engine/rate_tables.h"
+#include "records/file_stamp.h"
 #include "records/status.h"
 
 namespace quorvel {
@@ -28,19 +28,12 @@ class RateTableCache {
   Status get(const std::filesystem::path& folder, bool female, KeptRates& out);
 
  private:
-  struct Stamp {
-    bool exists = false;
-    std::uintmax_t size = 0;
-    std::filesystem::file_time_type time{};
-    bool operator==(const Stamp&) const = default;
-  };
   struct Kept {
     std::filesystem::path folder;
-    Stamp death;
-    Stamp incidence;
+    FileStamp death;
+    FileStamp incidence;
     KeptRates rates;
   };
-  static Stamp stampOf(const std::filesystem::path& file);
 
   std::array<Kept, 2> kept_{};  // 0 men, 1 women
 };

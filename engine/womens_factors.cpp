@@ -1,6 +1,7 @@
 #include "engine/womens_factors.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/forecast_scope.h"
@@ -102,12 +103,36 @@ PillMultipliers pillMultipliers(int startAge, int stopAge) {
   return {genital, 0.8f, 1.24f};
 }
 
+namespace {
+
+// yearly^n for n = 0..kPillFadeYears, worked out once: the step runs every year of every pass.
+struct FadePowers {
+  std::array<double, kPillFadeYears + 1> cancers;  // 0.955^n: genital organs and colon
+  std::array<double, kPillFadeYears + 1> breast;   // 0.75^n
+};
+
+const FadePowers& fadePowers() {
+  static const FadePowers powers = [] {
+    FadePowers p{};
+    for (int n = 0; n <= kPillFadeYears; ++n) {
+      p.cancers[static_cast<std::size_t>(n)] = std::pow(0.955, n);
+      p.breast[static_cast<std::size_t>(n)] = std::pow(0.75, n);
+    }
+    return p;
+  }();
+  return powers;
+}
+
+}  // namespace
+
 PillMultipliers fadedPillMultipliers(const PillMultipliers& unfaded, int yearsStopped) {
-  const int years = std::clamp(yearsStopped, 0, kPillFadeYears);
-  const auto fade = [years](float value, double yearly) {
-    return static_cast<float>(1 + std::pow(yearly, years) * (value - 1));
+  const auto years = static_cast<std::size_t>(std::clamp(yearsStopped, 0, kPillFadeYears));
+  const FadePowers& powers = fadePowers();
+  const auto fade = [](float value, double faded) {
+    return static_cast<float>(1 + faded * (value - 1));
   };
-  return {fade(unfaded.genital, 0.955), fade(unfaded.colon, 0.955), fade(unfaded.breast, 0.75)};
+  return {fade(unfaded.genital, powers.cancers[years]), fade(unfaded.colon, powers.cancers[years]),
+          fade(unfaded.breast, powers.breast[years])};
 }
 
 float pillCancerMean(const PillMultipliers& pill, float genitalIncidence, float colonIncidence,

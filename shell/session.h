@@ -10,6 +10,7 @@
 #include <string>
 
 #include "analysis/diet_analysis_state.h"
+#include "diet/diet_file.h"
 #include "diet/diet_state.h"
 #include "diet/food_library.h"
 #include "engine/body_size.h"
@@ -97,6 +98,8 @@ struct Session {
   PersonKey ForecastPastPerson;
   // The shipped rate tables as last read, read again when a file changes.
   RateTableCache RateCache;
+  // The shipped demo diets as last read (the typical US diet comes from them).
+  KeptDemoDiet DemoDiet;
 
   // Another person, or the entry chain's forecast: no diet of before is used
   // or named again (the forecast then runs without a diet).

@@ -251,6 +251,20 @@ TEST_F(StoredDiets, TheTypicalDietIsNotSavedPastWeeklyDiet255) {
   EXPECT_FALSE(diet.DietSaved);
 }
 
+// The demo diets are kept between forecasts, but a file changed or removed
+// on disk is never served from what was kept.
+TEST_F(StoredDiets, TheTypicalDietFollowsTheDemoFileOnDisk) {
+  writeDemoDiets({line(30, 14, kBreakfast, 0, 1)});
+  ASSERT_TRUE(assumeTypicalDiet(session).ok());
+  EXPECT_EQ(diet.LinePortions, (std::vector<float>{14}));
+  std::filesystem::remove(shipped / kDemoDietFile);
+  writeDemoDiets({line(31, 7, kLunch, 0, 1), line(32, 3, kDinner, 0, 1)});
+  ASSERT_TRUE(assumeTypicalDiet(session).ok());
+  EXPECT_EQ(diet.LinePortions, (std::vector<float>{7, 3}));
+  std::filesystem::remove(shipped / kDemoDietFile);
+  EXPECT_FALSE(assumeTypicalDiet(session).ok());
+}
+
 TEST_F(StoredDiets, AMissingDemoFileIsAClearFailure) {
   const Status status = assumeTypicalDiet(session);
   EXPECT_FALSE(status.ok());
