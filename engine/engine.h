@@ -37,35 +37,38 @@ class ForecastTrace;
 inline constexpr int kFactorCount = 433;
 
 // The text of a factor: one of the built-in texts, viewed where it is, or a
-// text made for this person, owned here. Every forecast sets some 430 texts:
-// viewing the built-in ones spares a copy of each, and a copied entry stays
+// text made for this person, shared by the copies of the entry. Every
+// forecast sets some 430 texts and copies the table with the engine several
+// times: viewing the built-in ones spares a copy of each, a made text is
+// never copied (it is never changed, only replaced), and a copied entry stays
 // valid wherever it goes.
 class FactorText {
  public:
   FactorText() = default;
-  FactorText(std::string owned) : owned_(std::move(owned)) {}  // NOLINT: a made text
+  FactorText(std::string owned) { *this = std::move(owned); }  // NOLINT: a made text
 
   // `text` must live as long as the program (a literal of the factor table).
   void setBuiltIn(std::string_view text) {
     builtIn_ = text;
-    owned_.clear();
+    owned_.reset();
   }
   FactorText& operator=(std::string owned) {
     builtIn_ = {};
-    owned_ = std::move(owned);
+    owned_.reset();
+    if (!owned.empty()) owned_ = std::make_shared<const std::string>(std::move(owned));
     return *this;
   }
   void clear() {
     builtIn_ = {};
-    owned_.clear();
+    owned_.reset();
   }
-  std::string_view view() const { return owned_.empty() ? builtIn_ : std::string_view(owned_); }
+  std::string_view view() const { return owned_ ? std::string_view(*owned_) : builtIn_; }
   operator std::string_view() const { return view(); }  // NOLINT: read as text
   bool empty() const { return view().empty(); }
 
  private:
   std::string_view builtIn_;
-  std::string owned_;
+  std::shared_ptr<const std::string> owned_;
 };
 
 // One numbered share of the possible gain, with the text the views show beside it.
