@@ -134,13 +134,26 @@ double bpMultiplier(double userSystolicRisk, double averageSystolicRisk, double 
 
 // The systolic rise d = 1.5 x 0.000031 x (x - 100) x excess (mm Hg) as a
 // heart risk exp(0.0226 d); 1 / k at exactly the limit.
+namespace {
+
+double sodiumSystolicRise(double previousSystolic, int sodiumExcessMg) {
+  return 1.5 * kSodiumSystolicRise * (previousSystolic - 100) * sodiumExcessMg;
+}
+
+}  // namespace
+
 double sodiumHeartMultiplier(double previousSystolic, int sodiumExcessMg, bool female) {
-  const double rise = 1.5 * kSodiumSystolicRise * (previousSystolic - 100) * sodiumExcessMg;
+  const double rise = sodiumSystolicRise(previousSystolic, sodiumExcessMg);
   return std::exp(0.0226 * rise) / (female ? kSodiumScaleFemale : kSodiumScaleMale);
 }
 
-double sodiumStrokeMultiplier(double sodiumHeartMult) {
-  return std::pow(std::max(sodiumHeartMult, 0.0), 1.4);
+// (exp(0.0226 d) / k)^1.4 as one exponential, exp(1.4 (0.0226 d - ln k)):
+// the step runs every year of every pass.
+double sodiumStrokeMultiplier(double previousSystolic, int sodiumExcessMg, bool female) {
+  static const double logScaleFemale = std::log(kSodiumScaleFemale);
+  static const double logScaleMale = std::log(kSodiumScaleMale);
+  const double rise = sodiumSystolicRise(previousSystolic, sodiumExcessMg);
+  return std::exp(1.4 * (0.0226 * rise - (female ? logScaleFemale : logScaleMale)));
 }
 
 // exp(-0.00017 (p - 2185) v) / k, v = ((systolic + diastolic) / 225)^4: the
@@ -271,7 +284,8 @@ void sodiumStep(const StepContext& ctx) {
   const double previous = laterPassStart ? bp.SystolicAtNow : bp.YearSystolic;
   const double heart = sodiumHeartMultiplier(previous, bp.SodiumExcess, female);
   e.Mult.SodiumHeartMult = static_cast<float>(heart);
-  e.Mult.SodiumStrokeMult = static_cast<float>(sodiumStrokeMultiplier(heart));
+  e.Mult.SodiumStrokeMult =
+      static_cast<float>(sodiumStrokeMultiplier(previous, bp.SodiumExcess, female));
 }
 
 void potassiumStep(const StepContext& ctx) {

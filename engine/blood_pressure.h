@@ -61,7 +61,7 @@ double bpMultiplier(double userSystolicRisk, double averageSystolicRisk, double 
 // SodiumHeartMult from the previous year's systolic pressure and the sodium
 // excess; SodiumStrokeMult is its 1.4th power.
 double sodiumHeartMultiplier(double previousSystolic, int sodiumExcessMg, bool female);
-double sodiumStrokeMultiplier(double sodiumHeartMult);
+double sodiumStrokeMultiplier(double previousSystolic, int sodiumExcessMg, bool female);
 
 // PotassiumStrokeMult from the potassium of diet and supplements (kept
 // within 1000..4500 mg) and the average pressures of the year.

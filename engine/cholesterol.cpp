@@ -172,17 +172,17 @@ int averageTestHdl(const std::vector<CholesterolTest>& tests) {
 // 70): a change of x mg/dl multiplies the risk by about 1.106^(x/10) at 50.
 namespace {
 
-// g^0.01 of cholRisk for each age it takes (37..70), worked out once: the
-// forecast asks for it every year of both passes.
-double ageBase(int a) {
+// ln(g^0.01) of cholRisk for each age it takes (37..70), worked out once:
+// the forecast asks for (g^0.01)^x = exp(x ln g^0.01) every year of both passes.
+double logAgeBase(int a) {
   const double g = 0.00301 * a * a - 0.4166 * a + 16.05;  // at least 1.63 within 37..70
-  return std::pow(g, 0.01);
+  return 0.01 * std::log(g);
 }
 
-const std::array<double, 71>& ageBases() {
+const std::array<double, 71>& logAgeBases() {
   static const std::array<double, 71> bases = [] {
     std::array<double, 71> all{};
-    for (int a = 37; a <= 70; ++a) all[static_cast<std::size_t>(a)] = ageBase(a);
+    for (int a = 37; a <= 70; ++a) all[static_cast<std::size_t>(a)] = logAgeBase(a);
     return all;
   }();
   return bases;
@@ -192,7 +192,7 @@ const std::array<double, 71>& ageBases() {
 
 double cholRisk(double x, int age) {
   const int a = std::clamp(age == 1 ? kReferenceAge : age, 37, 70);
-  return std::min(std::pow(ageBases()[static_cast<std::size_t>(a)], x), 10.0);
+  return std::min(std::exp(x * logAgeBases()[static_cast<std::size_t>(a)]), 10.0);
 }
 
 // 1.4 (S - 10.5) - 0.3 (M - 14) - 0.8 (P - 9.5) + 0.06 (C - ref) + 1.5 (T - 3.4),
@@ -253,7 +253,8 @@ double triglycerideMultiplier(double triglycerides) {
 
 // 0.0011 x (LDL - 50)^1.5, times 1 + 0.5 sqrt(cigarettes / 30) while smoking.
 double plaqueIncrement(double ldl, double cigarettesPerDay) {
-  double increment = 0.0011 * std::pow(atLeastZero(ldl - 50), 1.5);
+  const double excess = atLeastZero(ldl - 50);
+  double increment = 0.0011 * (excess * std::sqrt(excess));  // excess^1.5
   if (cigarettesPerDay > 0) increment *= 1 + 0.5 * std::sqrt(cigarettesPerDay / 30);
   return increment;
 }

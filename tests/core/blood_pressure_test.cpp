@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <tuple>
 
 #include "shell/session.h"
 
@@ -54,7 +55,15 @@ TEST(BloodPressure, DietMultiplierFormulas) {
   EXPECT_NEAR(sodiumHeartMultiplier(124.5, 0, true), 1 / 0.9943, 1e-12);
   EXPECT_NEAR(sodiumHeartMultiplier(134.5, 0, false), 1 / 1.0428, 1e-12);
   EXPECT_LT(sodiumHeartMultiplier(124.5, -2500, true), 1 / 0.9943);
-  EXPECT_NEAR(sodiumStrokeMultiplier(1.1), std::pow(1.1, 1.4), 1e-12);
+  for (const auto& [systolic, excess, female] : {std::tuple{124.5, 0, true},
+                                                 {150.0, 1200, false},
+                                                 {110.0, -2500, true},
+                                                 {180.0, 4000, true}}) {
+    const double heart = sodiumHeartMultiplier(systolic, excess, female);
+    EXPECT_NEAR(sodiumStrokeMultiplier(systolic, excess, female), std::pow(heart, 1.4),
+                1e-14 * std::pow(heart, 1.4))
+        << systolic << " " << excess;
+  }
   // Potassium at 2185 mg is neutral; amounts outside 1000..4500 count as the limits.
   EXPECT_NEAR(potassiumStrokeMultiplier(2185, 124.5, 75.5, true), 1 / 1.0624, 1e-12);
   EXPECT_DOUBLE_EQ(potassiumStrokeMultiplier(0, 124.5, 75.5, false),
