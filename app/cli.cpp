@@ -1383,26 +1383,36 @@ Json forecastJson(const Session& s, const Engine& e) {
               {"survivalTo110", survivalJson(e, s.CurrentUser.ageNow)}};
 }
 
-// What a CSV row takes of forecastJson, with the same values, and nothing
-// more: a batch in CSV builds no more than it prints. After an overflow the
-// medians and Well-Days are null, as in the JSON.
-Json csvFigures(const Session& s, const Engine& e, bool overflow) {
+// A JSON value as a CSV cell: a number as the JSON writes it, null empty.
+std::string csvCell(const Json& value);
+
+// The columns of a CSV row after its label: the person's, then each cause's.
+constexpr const char* kCsvPersonColumns[] = {
+    "sex", "ageNow", "medianDeathAge", "medianDeathAgeGood", "wellDaysNow", "wellDaysGood"};
+constexpr const char* kCsvCauseColumns[] = {"incidenceRiskToAhead", "deathRiskToAhead"};
+
+// What a CSV row takes of forecastJson after its label, with the same values
+// written as the JSON writes them, and nothing more: a batch in CSV builds no
+// more than it prints. After an overflow the medians and Well-Days are empty,
+// as they are null in the JSON. The cells go in the order of the columns above.
+std::string csvFigures(const Session& s, const Engine& e, bool overflow) {
   const bool now = reachedAgeAhead(e.MedianDeathAge, s.AgeAhead);
-  Json causes = Json::array();
+  const auto reached = [overflow](Json value) { return overflow ? Json(nullptr) : value; };
+  std::string cells;
+  cells.reserve(512);
+  const auto add = [&cells](const Json& value) { (cells += ',') += csvCell(value); };
+  add(s.IsFemale ? "F" : "M");
+  add(s.CurrentUser.ageNow);
+  add(reached(fraction(e.MedianDeathAge)));
+  add(reached(fraction(e.MedianDeathAgeGood)));
+  add(reached(e.WellDaysNow));
+  add(reached(e.WellDaysGood));
   for (int c = 1; c <= kLastCause; ++c) {
     const auto i = static_cast<std::size_t>(c);
-    causes.push_back(
-        Json{{"incidenceRiskToAhead", riskOrNull(now, e.IncidenceRiskNow[i])},
-             {"deathRiskToAhead", riskOrNull(now && c <= kLastDeathCause, e.DeathRiskNow[i])}});
+    add(riskOrNull(now, e.IncidenceRiskNow[i]));
+    add(riskOrNull(now && c <= kLastDeathCause, e.DeathRiskNow[i]));
   }
-  const auto reached = [overflow](Json value) { return overflow ? Json(nullptr) : value; };
-  return Json{{"sex", s.IsFemale ? "F" : "M"},
-              {"ageNow", s.CurrentUser.ageNow},
-              {"medianDeathAge", reached(fraction(e.MedianDeathAge))},
-              {"medianDeathAgeGood", reached(fraction(e.MedianDeathAgeGood))},
-              {"wellDaysNow", reached(e.WellDaysNow)},
-              {"wellDaysGood", reached(e.WellDaysGood)},
-              {"causes", std::move(causes)}};
+  return cells;
 }
 
 // The benefit or disease view asked for with --view, as its button on the
@@ -1544,6 +1554,7 @@ Json comparisonJson(const Session& s) {
 struct PersonForecast {
   ForecastEnd end = ForecastEnd::Complete;
   Json json;
+  std::string csvCells;            // a CSV row's cells after its label, each after a comma
   std::vector<std::string> lines;  // the main results, then the view; UTF-8
 };
 
@@ -1617,7 +1628,7 @@ std::optional<PersonForecast> forecastPerson(Session& session, const ForecastOpt
     return forecast;
   }
   if (options.format == "csv") {
-    forecast.json = csvFigures(session, engine, outcome.end == ForecastEnd::Overflow);
+    forecast.csvCells = csvFigures(session, engine, outcome.end == ForecastEnd::Overflow);
     return forecast;
   }
   forecast.json = forecastJson(session, engine);
@@ -1680,10 +1691,6 @@ std::string csvCell(const Json& value) {
   return value.dump();
 }
 
-constexpr const char* kCsvPersonColumns[] = {
-    "sex", "ageNow", "medianDeathAge", "medianDeathAgeGood", "wellDaysNow", "wellDaysGood"};
-constexpr const char* kCsvCauseColumns[] = {"incidenceRiskToAhead", "deathRiskToAhead"};
-
 // The CSV header. A cause named differently for men and women (cause 7,
 // prostate or genital cancer) takes both names, "men's/women's".
 std::string csvHeader() {
@@ -1703,15 +1710,6 @@ std::string csvHeader() {
   return header;
 }
 
-std::string csvRow(const std::string& label, const Json& json) {
-  std::string row = csvCell(label);
-  for (const char* column : kCsvPersonColumns) row += "," + csvCell(json.at(column));
-  for (const Json& cause : json.at("causes")) {
-    for (const char* column : kCsvCauseColumns) row += "," + csvCell(cause.at(column));
-  }
-  return row;
-}
-
 // One person's results as the format prints them, without what goes between
 // people: the heading (with several) and the screen lines (text), a JSON line
 // (jsonl), a CSV row (csv), or the JSON object (json; with several indented as
@@ -1725,7 +1723,7 @@ std::string formattedResults(const std::string& format, bool several, const std:
   } else if (format == "jsonl") {
     text = forecast.json.dump() + '\n';
   } else if (format == "csv") {
-    text = csvRow(rowLabel, forecast.json) + '\n';
+    text = csvCell(rowLabel) + forecast.csvCells + '\n';
   } else if (several) {
     // As the array's own dump(2) writes an item: every line two blanks in
     // (a string in JSON holds no line end of its own).
