@@ -30,9 +30,7 @@ void weighBodySizeForBone(Engine& e, int age) {
 
 // The user's incidence moves with the user's death rate of the cause.
 float incidenceFromDeaths(const Engine& e, int c, int age) {
-  const double averageDeaths = e.Rates->AverageDeathRate[c][age];
-  if (!(averageDeaths > 0)) return 0;
-  return static_cast<float>(e.YearDeathRate[c] * e.Rates->AverageIncidence[c][age] / averageDeaths);
+  return static_cast<float>(e.YearDeathRate[c] * e.Rates->IncidencePerDeath[c][age]);
 }
 
 }  // namespace
@@ -90,7 +88,8 @@ void combineCauses(const StepContext& ctx) {
   for (int c = 1; c <= kLastDeathCause; ++c) {
     e.YearDeathRate[c] = static_cast<float>(e.YearDeathRate[c] * withHistory(w, c, products[c]));
   }
-  for (int c = 1; c <= cause::kAllOtherDisease; ++c)
+  static_assert(kLastIncidenceFromDeaths == cause::kAllOtherDisease);
+  for (int c = 1; c <= kLastIncidenceFromDeaths; ++c)
     e.YearIncidence[c] = incidenceFromDeaths(e, c, age);
   e.YearIncidence[cause::kOsteoporosis] *= m.BmiBoneMult;
   e.YearIncidence[cause::kMotorVehicle] = e.YearDeathRate[cause::kMotorVehicle];

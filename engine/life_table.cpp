@@ -15,9 +15,9 @@
 #include "engine/disease_names.h"
 #include "engine/forecast_results.h"
 #include "engine/good_habits.h"
+#include "engine/input_ranges.h"
 #include "engine/smoking.h"
 #include "engine/trace.h"
-#include "engine/input_ranges.h"
 #include "engine/well_days.h"
 #include "engine/year_schedule.h"
 #include "records/user_record_format.h"
@@ -436,7 +436,7 @@ ForecastResult runForecast(const ForecastInput& in) {
       r.Messages.emplace_back(kOverflowMessage);
       return r;
     }
-    r.Snapshot = std::make_shared<const ForecastSnapshot>(ForecastSnapshot{e});
+    r.Snapshot = std::make_shared<const ForecastSnapshot>(e);
   } else {
     r.Snapshot = in.StartFrom;
   }

@@ -43,6 +43,9 @@ double medianAgeOfAverageRates(std::shared_ptr<const AverageRates> rates, int ag
 // The whole state of a full forecast at the end of the year of the present
 // age, before anything of the future is computed.
 struct ForecastSnapshot {
+  ForecastSnapshot() = default;
+  explicit ForecastSnapshot(const Engine& state) : State(state) {}  // one copy, made in place
+
   Engine State;
 };
 

@@ -152,6 +152,12 @@ void buildAverageRates(const RateTables& tables, bool female, AverageRates& rate
     buildTableCauses(tables, female, age, rates);
     buildModelledDiseases(female, age, rates);
   }
+  for (int c = 1; c <= kLastIncidenceFromDeaths; ++c) {
+    for (int age = 1; age <= kLastAge; ++age) {
+      const double deaths = rates.AverageDeathRate[c][age];
+      rates.IncidencePerDeath[c][age] = deaths > 0 ? rates.AverageIncidence[c][age] / deaths : 0;
+    }
+  }
 }
 
 double osteoporosisModel(int age, bool female) {

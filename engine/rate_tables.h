@@ -26,6 +26,9 @@ struct RateTables {
 };
 
 // Yearly probabilities of the average person of one sex.
+// Causes 1..15 take their incidence from their death rate.
+inline constexpr int kLastIncidenceFromDeaths = 15;
+
 struct AverageRates {
   // Chance of dying of cause 1..17 during the year of each age.
   std::array<PerAge<double>, kLastDeathCause + 1> AverageDeathRate{};
@@ -35,6 +38,11 @@ struct AverageRates {
   std::array<PerAge<float>, kLastCause + 1> AverageIncidence{};
   PerAge<double> ArthritisIncidence{};
   PerAge<double> MacularIncidence{};
+  // New cases of cause 1..15 for each death of it, AverageIncidence /
+  // AverageDeathRate (0 where the death rate is not above 0): the person's
+  // incidence is their death rate of the cause times this. Worked out once
+  // here rather than divided out every year of every pass.
+  std::array<PerAge<double>, kLastIncidenceFromDeaths + 1> IncidencePerDeath{};
 };
 
 // Reads both tables of the sex from `folder` (names matched without regard to
