@@ -203,15 +203,20 @@ void restoreForLaterPass(const StepContext& ctx, bool passOne) {
 // Deaths of each cause count against the survivors of the causes before it in
 // the same year. False when survival broke down (negative or not a number).
 bool accountYear(Engine& e) {
-  bool finite = true;
-  for (int c = 1; c <= kLastCause; ++c) {
-    const bool death = c <= kLastDeathCause;
-    if (death) e.CumDeaths[c] += static_cast<double>(e.YearDeathRate[c]) * e.Survival;
+  for (int c = 1; c <= kLastDeathCause; ++c) {
+    e.CumDeaths[c] += static_cast<double>(e.YearDeathRate[c]) * e.Survival;
     e.CumIncidence[c] += static_cast<double>(e.YearIncidence[c]) * e.Survival;
-    if (death) e.Survival -= e.YearDeathRate[c] * e.Survival;
-    finite = finite && std::isfinite(e.CumDeaths[c]) && std::isfinite(e.CumIncidence[c]);
+    e.Survival -= e.YearDeathRate[c] * e.Survival;
   }
-  return finite && std::isfinite(e.Survival) && e.Survival >= 0;
+  for (int c = kLastDeathCause + 1; c <= kLastCause; ++c) {
+    e.CumIncidence[c] += static_cast<double>(e.YearIncidence[c]) * e.Survival;
+  }
+  // Checked once after the year: a sum that is not a number stays so.
+  bool finite = std::isfinite(e.Survival) && e.Survival >= 0;
+  for (int c = 1; c <= kLastCause; ++c) {
+    finite &= std::isfinite(e.CumDeaths[c]) & std::isfinite(e.CumIncidence[c]);
+  }
+  return finite;
 }
 
 // The past a recomputation keeps. False when nobody is left at the present age.
