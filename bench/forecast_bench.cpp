@@ -1,7 +1,9 @@
 // Speed of the forecast: a full forecast (both passes, age 1 to 110), the same
 // with its input read from the data folder first, and a what-if
 // recomputation (both passes from the present age), on synthetic tables of
-// the shipped layout.
+// the shipped layout; and a full forecast as the program runs it for the demo
+// man on the shipped data, from his typical diet to the factor and nutrient
+// tables taken into the session.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -9,7 +11,9 @@
 
 #include "engine/life_table.h"
 #include "results/forecast_run.h"
+#include "shell/data_folder.h"
 #include "shell/session.h"
+#include "shell/user_store.h"
 #include "tests/core/synthetic_rate_tables.h"
 
 namespace quorvel {
@@ -70,6 +74,32 @@ void BM_WhatIfRecomputation(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(runForecast(prepared.input));
 }
 BENCHMARK(BM_WhatIfRecomputation);
+
+void BM_FullForecastOfTheDemoMan(benchmark::State& state) {
+  const std::filesystem::path data =
+      std::filesystem::temp_directory_path() / "quorvel-bench-demo-forecast";
+  std::filesystem::create_directories(data);
+  Session session;
+  session.DataFolder = data;
+  // The shipped files are found from the benchmark's place in the build, beside the programs.
+  std::error_code error;
+  session.ShippedFolder =
+      findShippedDataFolder(std::filesystem::read_symlink("/proc/self/exe", error));
+  session.DemoMode = 1;
+  session.CurrentUserNumber = 1;
+  if (!OpenUser(session).ok()) state.SkipWithError("no demo file");
+  preparePersonForForecast(session);
+  for (auto _ : state) {
+    session.WhatIfMode = 0;  // in full every time, as "Compute Results from Data Entered " runs it
+    const ForecastOutcome outcome = forecastNow(session);
+    if (outcome.end != ForecastEnd::Complete || !session.Analysis.Filled) {
+      state.SkipWithError("the forecast gave no results");
+      break;
+    }
+  }
+  std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_FullForecastOfTheDemoMan);
 
 }  // namespace
 }  // namespace quorvel

@@ -1,6 +1,7 @@
 #include "engine/blood_pressure.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/forecast_scope.h"
@@ -158,12 +159,53 @@ double sodiumStrokeMultiplier(double previousSystolic, int sodiumExcessMg, bool 
 
 // exp(-0.00017 (p - 2185) v) / k, v = ((systolic + diastolic) / 225)^4: the
 // benefit of potassium grows steeply with the average pressure of the age.
-double potassiumStrokeMultiplier(double potassiumMg, double averageSystolic,
-                                 double averageDiastolic, bool female) {
+namespace {
+
+double potassiumPressureWeight(double averageSystolic, double averageDiastolic) {
+  return std::pow((averageSystolic + averageDiastolic) / 225, 4);
+}
+
+double potassiumStrokeOfWeight(double potassiumMg, double v, bool female) {
   const double p = std::clamp(potassiumMg, 1000.0, 4500.0);
-  const double v = std::pow((averageSystolic + averageDiastolic) / 225, 4);
   return std::exp(-0.00017 * (p - 2185) * v) /
          (female ? kPotassiumScaleFemale : kPotassiumScaleMale);
+}
+
+// What the average pressures of each age (as the state keeps them, in
+// Single) give the yearly steps: both risks of the average, and the weight v
+// of potassium. They depend on the age and sex alone, so they are worked out
+// once for both sexes rather than in every year of every pass.
+struct AveragePressureRisks {
+  PerAge<double> systolic{};
+  PerAge<double> diastolic{};
+  PerAge<double> potassiumWeight{};
+};
+
+const AveragePressureRisks& averagePressureRisks(bool female) {
+  static const std::array<AveragePressureRisks, 2> risks = [] {
+    std::array<AveragePressureRisks, 2> both{};
+    for (const bool woman : {false, true}) {
+      AveragePressureRisks& r = both[woman ? 1 : 0];
+      for (int a = 1; a <= kLastAge; ++a) {
+        const auto i = static_cast<std::size_t>(a);
+        const float sys = static_cast<float>(averageSystolic(a, woman));
+        const float dia = static_cast<float>(averageDiastolic(a, woman));
+        r.systolic[i] = systolicRisk(sys);
+        r.diastolic[i] = diastolicRisk(dia);
+        r.potassiumWeight[i] = potassiumPressureWeight(sys, dia);
+      }
+    }
+    return both;
+  }();
+  return risks[female ? 1 : 0];
+}
+
+}  // namespace
+
+double potassiumStrokeMultiplier(double potassiumMg, double averageSystolic,
+                                 double averageDiastolic, bool female) {
+  return potassiumStrokeOfWeight(
+      potassiumMg, potassiumPressureWeight(averageSystolic, averageDiastolic), female);
 }
 
 // Kidney disease takes 40 % of the diabetes body-mass factor.
@@ -257,9 +299,11 @@ void bloodPressureStep(const StepContext& ctx) {
   double balance = fatFiberBalance(e.Cholesterol);
   if (e.GoodHabitsPassDone != 0) balance = std::max<double>(balance, bp.PassOneFatFiberBalance);
   const PressureShift shift{bp.SodiumExcess, balance, e.SelectedFood.calories > 0};
-  const double bpMult =
-      bpMultiplier(systolicRisk(bp.YearSystolic, shift), systolicRisk(averageSys),
-                   diastolicRisk(bp.YearDiastolic, shift), diastolicRisk(averageDia), female);
+  const AveragePressureRisks& average = averagePressureRisks(female);
+  const double bpMult = bpMultiplier(systolicRisk(bp.YearSystolic, shift),
+                                     average.systolic[static_cast<std::size_t>(a)],
+                                     diastolicRisk(bp.YearDiastolic, shift),
+                                     average.diastolic[static_cast<std::size_t>(a)], female);
   e.Mult.BpMult = static_cast<float>(bpMult);
   // Heart disease keeps the multiplier of the year after the present age.
   if (a == now + 1) e.Mult.BpHeartMult = e.Mult.BpMult;
@@ -294,9 +338,9 @@ void potassiumStep(const StepContext& ctx) {
   const int a = clampAge(ctx.age);
   const double potassium = std::max<double>(e.SelectedFood.potassiumMg, 0) +
                            std::max<double>(s.WorkingUser.suppPotassiumMg, 0);
-  e.Mult.PotassiumStrokeMult = static_cast<float>(
-      potassiumStrokeMultiplier(potassium, e.BloodPressure.AverageSystolic[a],
-                                e.BloodPressure.AverageDiastolic[a], s.IsFemale != 0));
+  const bool female = s.IsFemale != 0;
+  const double v = averagePressureRisks(female).potassiumWeight[static_cast<std::size_t>(a)];
+  e.Mult.PotassiumStrokeMult = static_cast<float>(potassiumStrokeOfWeight(potassium, v, female));
 }
 
 void kidneyStep(const StepContext& ctx) {
