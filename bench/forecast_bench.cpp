@@ -9,11 +9,10 @@
 #include <filesystem>
 #include <vector>
 
+#include "bench/demo_session.h"
 #include "engine/life_table.h"
 #include "results/forecast_run.h"
-#include "shell/data_folder.h"
 #include "shell/session.h"
-#include "shell/user_store.h"
 #include "tests/core/synthetic_rate_tables.h"
 
 namespace quorvel {
@@ -76,18 +75,9 @@ void BM_WhatIfRecomputation(benchmark::State& state) {
 BENCHMARK(BM_WhatIfRecomputation);
 
 void BM_FullForecastOfTheDemoMan(benchmark::State& state) {
-  const std::filesystem::path data =
-      std::filesystem::temp_directory_path() / "quorvel-bench-demo-forecast";
-  std::filesystem::create_directories(data);
-  Session session;
-  session.DataFolder = data;
-  // The shipped files are found from the benchmark's place in the build, beside the programs.
-  std::error_code error;
-  session.ShippedFolder =
-      findShippedDataFolder(std::filesystem::read_symlink("/proc/self/exe", error));
-  session.DemoMode = 1;
-  session.CurrentUserNumber = 1;
-  if (!OpenUser(session).ok()) state.SkipWithError("no demo file");
+  bench::DemoManSession demo("quorvel-bench-demo-forecast");
+  Session& session = demo.session;
+  if (!demo.opened) state.SkipWithError("no demo file");
   preparePersonForForecast(session);
   for (auto _ : state) {
     session.WhatIfMode = 0;  // in full every time, as "Compute Results from Data Entered " runs it
@@ -97,7 +87,6 @@ void BM_FullForecastOfTheDemoMan(benchmark::State& state) {
       break;
     }
   }
-  std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_FullForecastOfTheDemoMan);
 

@@ -6,9 +6,8 @@
 
 #include <filesystem>
 
+#include "bench/demo_session.h"
 #include "results/results_screen.h"
-#include "shell/data_folder.h"
-#include "shell/user_store.h"
 #include "ui/scripted_ui.h"
 
 namespace quorvel {
@@ -21,18 +20,9 @@ class StayingNavigator : public Navigator {
 };
 
 void BM_WhatIfToResultsAndCharts(benchmark::State& state) {
-  const std::filesystem::path data =
-      std::filesystem::temp_directory_path() / "quorvel-bench-results";
-  std::filesystem::create_directories(data);
-  Session session;
-  session.DataFolder = data;
-  // The shipped files are found from the benchmark's place in the build, beside the programs.
-  std::error_code error;
-  session.ShippedFolder =
-      findShippedDataFolder(std::filesystem::read_symlink("/proc/self/exe", error));
-  session.DemoMode = 1;
-  session.CurrentUserNumber = 1;
-  if (!OpenUser(session).ok()) state.SkipWithError("no demo file");
+  bench::DemoManSession demo("quorvel-bench-results");
+  Session& session = demo.session;
+  if (!demo.opened) state.SkipWithError("no demo file");
   ui::ScriptedUi ui;
   ui::FakeForm form;
   ui::FakeForm tourForm;
@@ -47,7 +37,6 @@ void BM_WhatIfToResultsAndCharts(benchmark::State& state) {
     screen.prepare();  // a recomputation from the present age, then the display
     benchmark::DoNotOptimize(form.chart(results_charts::kChanges));
   }
-  std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_WhatIfToResultsAndCharts)->Unit(benchmark::kMicrosecond);
 
