@@ -46,10 +46,20 @@ const std::array<InputRange, 25> kRanges = {{
     {"suppLuteinMg", "lutein supplement", "mg", 0, 1000, kSupplements},
 }};
 
-}  // namespace
+// The record's field of each range, looked up by name once: every forecast
+// checks all of them.
+const std::array<const user_format::Field*, kRanges.size()>& rangeFields() {
+  static const std::array<const user_format::Field*, kRanges.size()> fields = [] {
+    std::array<const user_format::Field*, kRanges.size()> found{};
+    for (std::size_t i = 0; i < kRanges.size(); ++i) {
+      found[i] = user_format::findField(kRanges[i].field);
+    }
+    return found;
+  }();
+  return fields;
+}
 
-double inputValue(const UserRecord& user, const InputRange& range) {
-  const user_format::Field* field = user_format::findField(range.field);
+double fieldValue(const UserRecord& user, const user_format::Field* field) {
   if (field == nullptr) return 0;
   const layout::Value value = layout::valueOf(user, *field);
   if (const auto* whole = std::get_if<int64_t>(&value)) return static_cast<double>(*whole);
@@ -57,13 +67,20 @@ double inputValue(const UserRecord& user, const InputRange& range) {
   return 0;
 }
 
+}  // namespace
+
+double inputValue(const UserRecord& user, const InputRange& range) {
+  return fieldValue(user, user_format::findField(range.field));
+}
+
 std::span<const InputRange> inputRanges() {
   return kRanges;
 }
 
 Status checkInputRanges(const UserRecord& user) {
-  for (const InputRange& range : kRanges) {
-    const double value = inputValue(user, range);
+  for (std::size_t i = 0; i < kRanges.size(); ++i) {
+    const InputRange& range = kRanges[i];
+    const double value = fieldValue(user, rangeFields()[i]);
     if (value >= range.lowest && value <= range.highest) continue;
     char text[200];
     std::snprintf(text, sizeof text, "The %s of %g%s%s is outside %g to %g. ", range.what, value,

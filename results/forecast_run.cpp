@@ -1,6 +1,7 @@
 #include "results/forecast_run.h"
 
 #include <utility>
+#include <vector>
 
 #include "analysis/nutrient_table.h"
 #include "diet/diet_lines.h"
@@ -28,6 +29,10 @@ bool hasDiet(const ForecastDiet& diet) {
 // screen would hand it over, worked out on a copy of the diet state: it is
 // not saved, and the diet screens find their state as they left it.
 Status typicalDiet(Session& session, ForecastDiet& out) {
+  // The lines of the person's diet file (ten years of daily diets are some
+  // 90,000) are set aside, not copied: working out the typical diet never reads them.
+  std::vector<DietLine> fileLines = std::move(session.Diet.DietFileLines);
+  session.Diet.DietFileLines.clear();
   const DietState diet = session.Diet;
   const ForecastDiet inUse = session.DietInUse;
   const uint8_t hasSupplements = session.HasSupplements;
@@ -46,6 +51,7 @@ Status typicalDiet(Session& session, ForecastDiet& out) {
     out = session.DietInUse;
   }
   session.Diet = diet;
+  session.Diet.DietFileLines = std::move(fileLines);
   session.DietInUse = inUse;
   session.HasSupplements = hasSupplements;
   session.AverageCalories = averageCalories;

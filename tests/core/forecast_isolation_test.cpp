@@ -352,6 +352,27 @@ TEST(ForecastIsolation, WithoutADietInUseTheTypicalDietIsForecast) {
   EXPECT_LT(wellDays({"--diet", "none"}), typical - 500);
 }
 
+// The typical diet is worked out beside the diet screens' state: what they
+// hold (the person's diet file as read, no diet in view) is there as before.
+TEST(ForecastIsolation, TheTypicalDietLeavesTheDietScreensAsTheyWere) {
+  TempFolder folder;
+  writePeople(folder.path());
+  Session s;
+  s.DataFolder = folder.path();
+  s.ShippedFolder = QUORVEL_TEST_SHARE_DIR;
+  choose(s, 1);  // the typical diet
+  DietLine line;
+  line.foodNumber = 5;
+  line.portions = 2;
+  line.dailyDietNo = 1;
+  s.Diet.DietFileLines = {line, line, line};
+  const Shown shown = forecast(s);
+  EXPECT_EQ(s.Diet.DietFileLines, (std::vector<DietLine>{line, line, line}));
+  EXPECT_TRUE(s.Diet.DietLines.empty());
+  EXPECT_FALSE(s.Diet.TypicalDietInUse);
+  EXPECT_EQ(shown.wellDaysNow, aloneInAFreshProgram(1).wellDaysNow);
+}
+
 // When the habits as entered do not reach the age ahead, the views say so
 // rather than show risks of 0.
 TEST(ForecastIsolation, ViewsBeyondLifeExpectancySaySo) {
