@@ -1,5 +1,7 @@
 #include "engine/cause_combination.h"
 
+#include <algorithm>
+
 #include "engine/cause_factors.h"
 #include "engine/family_history.h"
 #include "engine/forecast_scope.h"
@@ -36,11 +38,12 @@ float incidenceFromDeaths(const Engine& e, int c, int age) {
 }  // namespace
 
 void setYearRates(Engine& e, int age) {
-  for (int c = 1; c <= kLastDeathCause; ++c) {
-    e.YearDeathRate[c] = static_cast<float>(e.Rates->AverageDeathRate[c][age]);
-  }
-  e.YearIncidence[cause::kArthritis] = static_cast<float>(e.Rates->ArthritisIncidence[age]);
-  e.YearIncidence[cause::kMacularDegeneration] = static_cast<float>(e.Rates->MacularIncidence[age]);
+  static_assert(cause::kArthritis == kLastDeathCause + 1 &&
+                cause::kMacularDegeneration == kLastDeathCause + 2);
+  const PerCause<float>& year = e.Rates->StartOfYear[age];
+  std::copy(year.begin() + 1, year.begin() + kLastDeathCause + 1, e.YearDeathRate.begin() + 1);
+  e.YearIncidence[cause::kArthritis] = year[cause::kArthritis];
+  e.YearIncidence[cause::kMacularDegeneration] = year[cause::kMacularDegeneration];
 }
 
 void applySmoking(Engine& e) {

@@ -158,6 +158,14 @@ void buildAverageRates(const RateTables& tables, bool female, AverageRates& rate
       rates.IncidencePerDeath[c][age] = deaths > 0 ? rates.AverageIncidence[c][age] / deaths : 0;
     }
   }
+  for (int age = 1; age <= kLastAge; ++age) {
+    PerCause<float>& year = rates.StartOfYear[age];
+    for (int c = 1; c <= kLastDeathCause; ++c) {
+      year[c] = static_cast<float>(rates.AverageDeathRate[c][age]);
+    }
+    year[kLastDeathCause + 1] = static_cast<float>(rates.ArthritisIncidence[age]);
+    year[kLastDeathCause + 2] = static_cast<float>(rates.MacularIncidence[age]);
+  }
 }
 
 double osteoporosisModel(int age, bool female) {

@@ -43,6 +43,10 @@ struct AverageRates {
   // incidence is their death rate of the cause times this. Worked out once
   // here rather than divided out every year of every pass.
   std::array<PerAge<double>, kLastIncidenceFromDeaths + 1> IncidencePerDeath{};
+  // The year's rates as the life table starts each year from them, by age:
+  // the death rates of causes 1..17 in Single, then the arthritis (18) and
+  // macular degeneration (19) incidences.
+  PerAge<PerCause<float>> StartOfYear{};
 };
 
 // Reads both tables of the sex from `folder` (names matched without regard to
