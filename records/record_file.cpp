@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "records/write_seam.h"
@@ -205,15 +206,14 @@ Status RecordFile::readAll(long count, std::vector<RecordBytes>& out) const {
 
 Status RecordFile::readWhole(std::vector<uint8_t>& bytes) const {
   bytes.clear();
-  if (!exists()) return Status::Ok();
-  if (Status status = checkRecordLimit(); !status.ok()) return status;
-  Fd fd(::open(path_.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) return ioError("open", path_, errno);
-  struct stat st {};
-  if (::fstat(fd.get(), &st) != 0) return ioError("read", path_, errno);
-  bytes.resize(static_cast<std::size_t>(st.st_size));
-  if (!readFully(fd.get(), bytes, 0)) return ioError("read", path_, errno);
-  return Status::Ok();
+  // The whole file as one piece.
+  const std::size_t allRecords =
+      std::numeric_limits<std::size_t>::max() / std::max<std::size_t>(recordLength_, 1);
+  const Status status = readPieces(allRecords, [&bytes](std::span<const uint8_t> part) {
+    bytes.assign(part.begin(), part.end());
+  });
+  if (!status.ok()) bytes.clear();
+  return status;
 }
 
 Status RecordFile::readPieces(std::size_t pieceRecords,
@@ -225,8 +225,8 @@ Status RecordFile::readPieces(std::size_t pieceRecords,
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0) return ioError("read", path_, errno);
   const auto size = static_cast<std::size_t>(st.st_size);
-  std::vector<uint8_t> piece(
-      std::min(size, std::max<std::size_t>(pieceRecords, 1) * recordLength_));
+  std::vector<uint8_t> piece(std::min(
+      size, std::max<std::size_t>(pieceRecords, 1) * std::max<std::size_t>(recordLength_, 1)));
   for (std::size_t at = 0; at < size; at += piece.size()) {
     const std::span<uint8_t> part =
         std::span<uint8_t>(piece).first(std::min(piece.size(), size - at));
