@@ -26,6 +26,7 @@
 #include "engine/habits_state.h"
 #include "engine/multipliers.h"
 #include "engine/rate_tables.h"
+#include "engine/shared_table.h"
 #include "engine/smoking_state.h"
 #include "engine/womens_factors_state.h"
 #include "records/food_record.h"
@@ -215,7 +216,7 @@ struct Engine {
   float SmokingAmount = 0;  // cigarette equivalents a day
 
   // ---- Good habits and the shares of the possible gain (results/good_habits.h). ----
-  std::array<FactorEntry, kFactorCount + 1> FactorTable{};
+  SharedTable<FactorEntry, kFactorCount + 1> FactorTable;
   PerCause<double> CauseWeight{};
   double HeartStrokeShare = 0;
   double CancerShare = 0;

@@ -680,7 +680,7 @@ void recordFactorTable(const ForecastScope& scope, Engine& engine) {
   computeCauseWeights(engine, scope.WorkingUser.ageNow);
   const bool allCausesUsable = !causeWeightsFailed(engine);
   const FactorInputs in{scope, engine, goodHabitsPass};
-  auto& table = engine.FactorTable;
+  auto& table = engine.FactorTable.all();
   if (!goodHabitsPass) {
     setTexts(in, table);
     for (int i = 1; i < kFirstAllCausesEntry; ++i) table[i].factorValue = 0;
