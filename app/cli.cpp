@@ -1909,7 +1909,8 @@ PersonOutput forecastOneOfSeveral(Session& session, const Person& person,
 // Writes the people's outputs of a run of several, in their order.
 class SeveralWriter {
  public:
-  SeveralWriter(ForecastPrinter& printer, std::ostream& err, ForecastTrace& traced,
+  // `traced` is the run's trace file, or null without --trace.
+  SeveralWriter(ForecastPrinter& printer, std::ostream& err, TraceFileOfSeveral* traced,
                 Progress& progress)
       : printer_(printer), err_(err), traced_(traced), progress_(progress) {}
 
@@ -1918,7 +1919,7 @@ class SeveralWriter {
       progress_.clear();
       err_ << output.messages;
     }
-    if (output.trace) traced_.appendPerson(*output.trace, number);
+    if (output.trace && traced_ != nullptr) traced_->add(*output.trace, number);
     if (output.failure) std::rethrow_exception(output.failure);
     if (output.results) printer_.printFormatted(*output.results);
     complete_ = complete_ && output.complete;
@@ -1931,7 +1932,7 @@ class SeveralWriter {
  private:
   ForecastPrinter& printer_;
   std::ostream& err_;
-  ForecastTrace& traced_;
+  TraceFileOfSeveral* traced_;
   Progress& progress_;
   bool complete_ = true;
 };
@@ -2051,15 +2052,17 @@ int workerCount(const ForecastOptions& options, const ForecastRequest& request) 
 // forecast is reported and the others go on (the code is then 1).
 int forecastSeveral(Session& session, ForecastRequest& request, const ForecastOptions& options,
                     std::ostream& out, std::ostream& err) {
-  // The trace's first column "row" is the user, demo record or batch row number.
-  ForecastTrace traced("row");
+  // The trace's first column "row" is the user, demo record or batch row
+  // number; its rows go to the file as the people come.
+  std::optional<TraceFileOfSeveral> traced;
+  if (options.trace) traced.emplace(*options.trace, "row");
   ForecastPrinter printer(options.format, true, out);
   const bool terminal = stderrIsTerminal(err);
   const long total = !terminal       ? 0
                      : request.batch ? BatchFile::countRows(*options.batch)
                                      : static_cast<long>(request.people.size());
   Progress progress(err, terminal, total);
-  SeveralWriter writer(printer, err, traced, progress);
+  SeveralWriter writer(printer, err, traced ? &*traced : nullptr, progress);
   try {
     runSeveral(session, request, options, workerCount(options, request), writer);
   } catch (...) {
@@ -2067,7 +2070,9 @@ int forecastSeveral(Session& session, ForecastRequest& request, const ForecastOp
     throw;
   }
   progress.finish();
-  writeTrace(options, traced);
+  if (traced) {
+    if (const Status written = traced->finish(); !written.ok()) throw CliError{written.message()};
+  }
   printer.finish();
   return writer.complete() ? 0 : 1;
 }

@@ -220,16 +220,6 @@ void ForecastTrace::keepYearsAhead(int ageNow, int years) {
   });
 }
 
-void ForecastTrace::appendPerson(const ForecastTrace& person, int number) {
-  for (const std::vector<double>& row : person.rows_) {
-    std::vector<double> labelled;
-    labelled.reserve(row.size() + 1);
-    labelled.push_back(number);
-    labelled.insert(labelled.end(), row.begin(), row.end());
-    rows_.push_back(std::move(labelled));
-  }
-}
-
 void ForecastTrace::record(const Engine& engine, int pass, int age) {
   std::vector<double> row;
   row.reserve(columns_.size());
@@ -240,9 +230,21 @@ void ForecastTrace::record(const Engine& engine, int pass, int age) {
 }
 
 void ForecastTrace::writeCsv(std::ostream& out) const {
+  writeCsvHeader(out);
+  writeCsvRows(out);
+}
+
+void ForecastTrace::writeCsvHeader(std::ostream& out) const {
   for (std::size_t i = 0; i < columns_.size(); ++i) out << (i == 0 ? "" : ",") << columns_[i];
   out << '\n';
+}
+
+void ForecastTrace::writeCsvRows(std::ostream& out, std::optional<int> number) const {
   for (const std::vector<double>& row : rows_) {
+    if (number) {
+      writeNumber(out, *number);
+      out << ',';
+    }
     for (std::size_t i = 0; i < row.size(); ++i) {
       if (i > 0) out << ',';
       writeNumber(out, row[i]);
@@ -251,14 +253,46 @@ void ForecastTrace::writeCsv(std::ostream& out) const {
   }
 }
 
+namespace {
+
+Status traceFileError(const std::filesystem::path& path, const Status& written) {
+  return Status::Error("cannot write the trace file " + path.string() + ": " + written.message());
+}
+
+std::span<const uint8_t> bytesOf(const std::string& text) {
+  return std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+}
+
+}  // namespace
+
 Status writeTraceFile(const ForecastTrace& trace, const std::filesystem::path& path) {
   std::ostringstream csv;
   trace.writeCsv(csv);
-  const std::string text = std::move(csv).str();
-  const Status written = replaceFileContents(
-      path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
-  if (written.ok()) return written;
-  return Status::Error("cannot write the trace file " + path.string() + ": " + written.message());
+  const Status written = replaceFileContents(path, bytesOf(std::move(csv).str()));
+  return written.ok() ? written : traceFileError(path, written);
+}
+
+TraceFileOfSeveral::TraceFileOfSeveral(const std::filesystem::path& path, std::string personColumn)
+    : path_(path), file_(path) {
+  status_ = file_.open();
+  std::ostringstream header;
+  ForecastTrace(std::move(personColumn)).writeCsvHeader(header);
+  write(std::move(header).str());
+}
+
+void TraceFileOfSeveral::add(const ForecastTrace& person, int number) {
+  std::ostringstream rows;
+  person.writeCsvRows(rows, number);
+  write(std::move(rows).str());
+}
+
+void TraceFileOfSeveral::write(const std::string& text) {
+  if (status_.ok()) status_ = file_.append(bytesOf(text));
+}
+
+Status TraceFileOfSeveral::finish() {
+  if (status_.ok()) status_ = file_.commit();
+  return status_.ok() ? status_ : traceFileError(path_, status_);
 }
 
 }  // namespace quorvel

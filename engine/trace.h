@@ -14,11 +14,13 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "engine/engine.h"
+#include "records/record_file.h"
 #include "records/status.h"
 
 namespace quorvel {
@@ -35,8 +37,9 @@ std::span<const MultiplierColumn> multiplierColumns();
 class ForecastTrace {
  public:
   ForecastTrace();
-  // A trace of several people: a first column `personColumn` (the person's
-  // number), then the columns of one person's trace. Filled by appendPerson.
+  // The columns of a trace of several people: a first column `personColumn`
+  // (the person's number), then the columns of one person's trace. Its rows
+  // are written by TraceFileOfSeveral.
   explicit ForecastTrace(std::string personColumn);
 
   // Appends the row of the year `age` of pass `pass` as the engine holds it now.
@@ -46,16 +49,15 @@ class ForecastTrace {
   // (ages ageNow+1 .. ageNow+years) of each pass.
   void keepYearsAhead(int ageNow, int years);
 
-  // Appends the rows of one person's trace under the person's number. Only
-  // on a trace of several people.
-  void appendPerson(const ForecastTrace& person, int number);
-
   const std::vector<std::string>& columns() const { return columns_; }
   const std::vector<std::vector<double>>& rows() const { return rows_; }
 
   // A header line of the column names, then one line per row. Values that are
   // single-precision numbers are written as their shortest text reads back.
   void writeCsv(std::ostream& out) const;
+  void writeCsvHeader(std::ostream& out) const;
+  // The rows, each after `number` in a first column when one is given.
+  void writeCsvRows(std::ostream& out, std::optional<int> number = std::nullopt) const;
 
  private:
   // A column that reads its value from the engine.
@@ -75,5 +77,25 @@ class ForecastTrace {
 // is itself replaced, never written through. The message names the file and
 // the reason when it cannot be written.
 Status writeTraceFile(const ForecastTrace& trace, const std::filesystem::path& path);
+
+// The trace of a run of several people, written to `path` as writeTraceFile
+// writes a trace, but person by person as they come, so that a long batch is
+// never held whole: the header (the person column `personColumn` first) at
+// once, each person's rows under the person's number, and the file in place
+// of the old one at finish(). The first failure is kept and given by finish();
+// `path` is then as it was.
+class TraceFileOfSeveral {
+ public:
+  TraceFileOfSeveral(const std::filesystem::path& path, std::string personColumn);
+  void add(const ForecastTrace& person, int number);
+  Status finish();
+
+ private:
+  void write(const std::string& text);
+
+  std::filesystem::path path_;
+  ReplacingFile file_;
+  Status status_ = Status::Ok();
+};
 
 }  // namespace quorvel

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "records/write_seam.h"
 
@@ -342,22 +343,61 @@ Status removeStaleTempFiles(const fs::path& folder, std::vector<std::string>& re
 }
 
 Status replaceFileContents(const fs::path& path, std::span<const uint8_t> bytes) {
-  std::string temp = (path.parent_path() / (std::string(kTempPrefix) + path.filename().string() +
-                                            std::string(kTempSuffix)))
+  ReplacingFile file(path);
+  if (Status status = file.open(); !status.ok()) return status;
+  if (Status status = file.append(bytes); !status.ok()) return status;
+  return file.commit();
+}
+
+ReplacingFile::ReplacingFile(fs::path path) : path_(std::move(path)) {}
+
+ReplacingFile::~ReplacingFile() {
+  if (fd_ >= 0) fail(Status::Error("not committed"));
+}
+
+Status ReplacingFile::fail(const Status& status) {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (!temp_.empty()) writeSeam().unlink(temp_.c_str());
+  temp_.clear();
+  failed_ = status;
+  return status;
+}
+
+Status ReplacingFile::open() {
+  if (!failed_.ok()) return failed_;
+  std::string temp = (path_.parent_path() / (std::string(kTempPrefix) + path_.filename().string() +
+                                             std::string(kTempSuffix)))
                          .string();
-  Fd fd(::mkostemp(temp.data(), O_CLOEXEC));
-  if (fd.get() < 0) return ioError("create a temporary file beside", path, errno);
-  const auto fail = [&](int err) {
-    writeSeam().unlink(temp.c_str());
-    return ioError("write", path, err);
-  };
-  if (::fchmod(fd.get(), kFileMode) != 0) return fail(errno);
-  if (!writeFully(fd.get(), bytes, 0) || writeSeam().fsync(fd.get()) != 0) return fail(errno);
-  if (!fd.close()) return fail(errno);
-  if (writeSeam().rename(temp.c_str(), path.c_str()) != 0) return fail(errno);
+  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) return fail(ioError("create a temporary file beside", path_, errno));
+  fd_ = fd;
+  temp_ = std::move(temp);
+  if (::fchmod(fd_, kFileMode) != 0) return fail(ioError("write", path_, errno));
+  return Status::Ok();
+}
+
+Status ReplacingFile::append(std::span<const uint8_t> bytes) {
+  if (!failed_.ok()) return failed_;
+  if (fd_ < 0) return fail(Status::Error("Internal error: " + path_.string() + " is not open"));
+  if (!writeFully(fd_, bytes, size_)) return fail(ioError("write", path_, errno));
+  size_ += static_cast<off_t>(bytes.size());
+  return Status::Ok();
+}
+
+Status ReplacingFile::commit() {
+  if (!failed_.ok()) return failed_;
+  if (fd_ < 0) return fail(Status::Error("Internal error: " + path_.string() + " is not open"));
+  if (writeSeam().fsync(fd_) != 0) return fail(ioError("write", path_, errno));
+  const int fd = std::exchange(fd_, -1);
+  if (::close(fd) != 0) return fail(ioError("write", path_, errno));
+  if (writeSeam().rename(temp_.c_str(), path_.c_str()) != 0) {
+    return fail(ioError("write", path_, errno));
+  }
+  temp_.clear();  // it is the file now
   // The new file is current once the folder's entry is on disk; a failure
   // here is reported, though the file may already read as new.
-  if (!syncFolder(path.parent_path())) return ioError("write", path, errno);
+  if (!syncFolder(path_.parent_path())) return fail(ioError("write", path_, errno));
   return Status::Ok();
 }
 

@@ -94,6 +94,33 @@ class RecordFile {
 // (mode 0600).
 Status replaceFileContents(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 
+// A file replaced as replaceFileContents replaces it, its content written in
+// parts as it is made (a long run's output need not be held whole): open()
+// makes the temporary file, append() adds to it, commit() flushes it and
+// renames it over `path`. Until commit succeeds `path` is as it was; after a
+// failure, or when destroyed without commit, the temporary file is removed.
+// The first failure is kept: later calls return it and do nothing.
+class ReplacingFile {
+ public:
+  explicit ReplacingFile(std::filesystem::path path);
+  ~ReplacingFile();
+  ReplacingFile(const ReplacingFile&) = delete;
+  ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+  Status open();
+  Status append(std::span<const uint8_t> bytes);
+  Status commit();
+
+ private:
+  Status fail(const Status& status);
+
+  std::filesystem::path path_;
+  std::string temp_;
+  int fd_ = -1;
+  off_t size_ = 0;
+  Status failed_ = Status::Ok();
+};
+
 // Deletes `path` (a missing file is fine) and flushes the folder.
 Status removeFile(const std::filesystem::path& path);
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
+#include <string>
 
 #include "shell/user_store.h"
 #include "test_helpers.h"
@@ -80,6 +82,42 @@ TEST(RecordFile, FailedRewriteLeavesOldFileWhole) {
   }
   EXPECT_EQ(testing::readTextFile(file.path()), std::string(100, '\1') + std::string(100, '\2'));
   EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"data"});  // no temporary left
+}
+
+// A file written in parts replaces the old one only when committed; one
+// abandoned part-way (an error or an exception of the caller) leaves it whole
+// and no temporary file behind, and a failed part stops the rest.
+TEST(RecordFile, AFileWrittenInPartsReplacesTheOldOneOnlyWhenCommitted) {
+  TempFolder folder;
+  const fs::path path = folder / "trace.csv";
+  testing::writeTextFile(path.string(), "old\n");
+  const auto bytes = [](const std::string& text) {
+    return std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+  };
+  {
+    ReplacingFile file(path);
+    ASSERT_TRUE(file.open().ok());
+    ASSERT_TRUE(file.append(bytes("new ")).ok());
+  }
+  EXPECT_EQ(testing::readTextFile(path), "old\n");
+  EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"trace.csv"});
+  {
+    ReplacingFile file(path);
+    ASSERT_TRUE(file.open().ok());
+    testing::FileSizeLimit limit(6);
+    EXPECT_TRUE(file.append(bytes("new ")).ok());
+    EXPECT_FALSE(file.append(bytes("rows\n")).ok());
+    EXPECT_FALSE(file.commit().ok());
+  }
+  EXPECT_EQ(testing::readTextFile(path), "old\n");
+  EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"trace.csv"});
+  ReplacingFile file(path);
+  ASSERT_TRUE(file.open().ok());
+  ASSERT_TRUE(file.append(bytes("new ")).ok());
+  ASSERT_TRUE(file.append(bytes("rows\n")).ok());
+  ASSERT_TRUE(file.commit().ok());
+  EXPECT_EQ(testing::readTextFile(path), "new rows\n");
+  EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"trace.csv"});
 }
 
 TEST(RecordFile, FailedAppendIsCutBack) {
