@@ -10,22 +10,16 @@
 #include <vector>
 
 #include "app/cli.h"
+#include "cli_run.h"
 #include "test_helpers.h"
 
 namespace quorvel {
 namespace {
 
-struct CliRun {
-  int code;
-  std::string out;
-  std::string err;
-};
+using testing::CliRun;
 
 CliRun runCli(std::vector<std::string> args, const testing::TempFolder& folder) {
-  args.insert(args.end(), {"--data-dir", folder.path().string()});
-  std::ostringstream out, err;
-  const int code = cli::runCli(args, QUORVEL_CLI_PATH, out, err);
-  return {code, out.str(), err.str()};
+  return testing::runCliWithData(std::move(args), folder.path());
 }
 
 TEST(CliAnalysis, AValuedFoodGivesBothDietsNutrientByNutrientAndDiseaseByDisease) {

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/cli.h"
+#include "cli_run.h"
 #include "diet/diet_file.h"
 #include "test_helpers.h"
 
@@ -20,18 +21,10 @@ using nlohmann::json;
 using testing::TempFolder;
 using Args = std::vector<std::string>;
 
-struct CliRun {
-  int code;
-  std::string out;
-  std::string err;
-};
+using testing::CliRun;
 
 CliRun runCli(Args args, const fs::path& dataDir) {
-  args.push_back("--data-dir");
-  args.push_back(dataDir.string());
-  std::ostringstream out, err;
-  const int code = cli::runCli(args, QUORVEL_CLI_PATH, out, err);
-  return {code, out.str(), err.str()};
+  return testing::runCliWithData(std::move(args), dataDir);
 }
 
 std::vector<std::string> outputLines(const std::string& out) {

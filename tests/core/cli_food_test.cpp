@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/cli.h"
+#include "cli_run.h"
 #include "diet/food_library.h"
 #include "diet/food_library_writes.h"
 #include "diet/food_values_screen.h"
@@ -24,17 +25,9 @@ namespace {
 namespace c = food_values_controls;
 using testing::TempFolder;
 
-struct CliRun {
-  int code;
-  std::string out;
-  std::string err;
-};
+using testing::CliRun;
 
-CliRun runCli(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int code = cli::runCli(args, QUORVEL_CLI_PATH, out, err);
-  return {code, out.str(), err.str()};
-}
+using testing::runCli;
 
 // The texts of every box of the food-values screen showing food `number`.
 std::map<std::string, std::string> screenTexts(const FoodLibrary& library, int number) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/cli.h"
+#include "cli_run.h"
 #include "shell/help_topics.h"
 #include "test_helpers.h"
 
@@ -16,18 +17,9 @@ namespace {
 namespace fs = std::filesystem;
 using testing::TempFolder;
 
-struct CliRun {
-  int code;
-  std::string out;
-  std::string err;
-};
+using testing::CliRun;
 
-CliRun runCli(const std::vector<std::string>& args,
-              const std::string& programPath = QUORVEL_CLI_PATH) {
-  std::ostringstream out, err;
-  const int code = cli::runCli(args, programPath, out, err);
-  return {code, out.str(), err.str()};
-}
+using testing::runCli;
 
 // The heading of a topic as its source writes it: the first line, "# <heading>".
 std::string sourceHeading(int topic) {

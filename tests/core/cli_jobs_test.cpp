@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "app/cli.h"
+#include "cli_run.h"
 #include "test_helpers.h"
 
 namespace quorvel {
@@ -20,11 +21,7 @@ namespace fs = std::filesystem;
 using testing::TempFolder;
 using Args = std::vector<std::string>;
 
-struct CliRun {
-  int code;
-  std::string out;
-  std::string err;
-};
+using testing::CliRun;
 
 // The same code and the same bytes on both streams, or where they first differ.
 ::testing::AssertionResult sameRun(const CliRun& actual, const CliRun& expected) {
@@ -44,11 +41,7 @@ struct CliRun {
 }
 
 CliRun runCli(Args args, const fs::path& dataDir) {
-  args.push_back("--data-dir");
-  args.push_back(dataDir.string());
-  std::ostringstream out, err;
-  const int code = cli::runCli(args, QUORVEL_CLI_PATH, out, err);
-  return {code, out.str(), err.str()};
+  return testing::runCliWithData(std::move(args), dataDir);
 }
 
 CliRun withJobs(Args args, int jobs, const fs::path& dataDir) {

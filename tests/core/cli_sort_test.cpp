@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/cli.h"
+#include "cli_run.h"
 #include "diet/food_library.h"
 #include "diet/stored_diets.h"
 #include "records/cp1252.h"
@@ -21,17 +22,9 @@
 namespace quorvel {
 namespace {
 
-struct CliRun {
-  int code;
-  std::string out;
-  std::string err;
-};
+using testing::CliRun;
 
-CliRun runCli(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int code = cli::runCli(args, QUORVEL_CLI_PATH, out, err);
-  return {code, out.str(), err.str()};
-}
+using testing::runCli;
 
 // The shipped library, as "--demo" reads it, and (unless `library`) the diet
 // `load` puts in the session.

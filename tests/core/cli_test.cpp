@@ -10,6 +10,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "cli_run.h"
 #include "diet/diet_file.h"
 #include "diet/food_library.h"
 #include "records/cholesterol_history.h"
@@ -23,17 +24,8 @@ namespace fs = std::filesystem;
 using testing::makeUser;
 using testing::TempFolder;
 
-struct CliRun {
-  int code;
-  std::string out;
-  std::string err;
-};
-
-CliRun runCli(std::vector<std::string> args, const std::string& program = QUORVEL_CLI_PATH) {
-  std::ostringstream out, err;
-  const int code = cli::runCli(args, program, out, err);
-  return {code, out.str(), err.str()};
-}
+using testing::CliRun;
+using testing::runCli;
 
 TEST(Cli, ListsUsersOfTheUserFileAndTheDemoFile) {
   TempFolder folder;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/cli.h"
+#include "cli_run.h"
 #include "entry/primary_entry_screen.h"
 #include "records/date_serial.h"
 #include "records/weight_record.h"
@@ -271,17 +272,8 @@ TEST_F(WeightRecordScreenTest, ReturnsToTheCheckScreenOrRestartsAtUserSelection)
   EXPECT_EQ(session.WhatIfMode, 0);
 }
 
-struct CliRun {
-  int code;
-  std::string out;
-  std::string err;
-};
-
-CliRun runCli(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int code = cli::runCli(args, QUORVEL_CLI_PATH, out, err);
-  return {code, out.str(), err.str()};
-}
+using testing::CliRun;
+using testing::runCli;
 
 std::string joinedLines(const std::vector<std::string>& lines) {
   std::string text;
