@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <memory>
 
@@ -40,7 +41,13 @@ class SharedTable {
 
  private:
   Array& own() {
-    if (entries_.use_count() > 1) entries_ = std::make_shared<Array>(*entries_);
+    if (entries_.use_count() > 1) {
+      entries_ = std::make_shared<Array>(*entries_);
+    } else {
+      // The last other holder (perhaps of another thread) read the table
+      // before it let go: those reads come before the changes made here.
+      std::atomic_thread_fence(std::memory_order_acquire);
+    }
     return *entries_;
   }
 
