@@ -111,6 +111,15 @@ void writePeople(const fs::path& folder) {
   testing::writeUserFile(folder, users);
 }
 
+// The program's session on a data folder of the people, written first.
+Session sessionOfThePeople(const fs::path& folder) {
+  writePeople(folder);
+  Session s;
+  s.DataFolder = folder;
+  s.ShippedFolder = QUORVEL_TEST_SHARE_DIR;
+  return s;
+}
+
 // The person chosen in the list and "Compute Results from Data Entered " with
 // the typical diet or none, as the selection and diet screens leave the session.
 void choose(Session& s, int number) {
@@ -131,10 +140,7 @@ Shown forecast(Session& s, std::vector<std::string>* shown = nullptr) {
 
 Shown aloneInAFreshProgram(int number) {
   TempFolder folder;
-  writePeople(folder.path());
-  Session s;
-  s.DataFolder = folder.path();
-  s.ShippedFolder = QUORVEL_TEST_SHARE_DIR;
+  Session s = sessionOfThePeople(folder.path());
   choose(s, number);
   return forecast(s);
 }
@@ -146,10 +152,7 @@ TEST(ForecastIsolation, APersonAfterAnotherIsForecastAsAlone) {
   std::vector<Shown> alone;
   for (int n = 1; n <= kPeopleCount; ++n) alone.push_back(aloneInAFreshProgram(n));
   TempFolder folder;
-  writePeople(folder.path());
-  Session s;
-  s.DataFolder = folder.path();
-  s.ShippedFolder = QUORVEL_TEST_SHARE_DIR;
+  Session s = sessionOfThePeople(folder.path());
   for (const int n : {1, 2, 3, 4, 5, 6, 1, 5, 2}) {
     choose(s, n);
     EXPECT_EQ(forecast(s), alone[n - 1]) << "person " << n;
@@ -160,10 +163,7 @@ TEST(ForecastIsolation, APersonAfterAnotherIsForecastAsAlone) {
 
 TEST(ForecastIsolation, ARecomputationWithNothingChangedIsTheFullForecast) {
   TempFolder folder;
-  writePeople(folder.path());
-  Session s;
-  s.DataFolder = folder.path();
-  s.ShippedFolder = QUORVEL_TEST_SHARE_DIR;
+  Session s = sessionOfThePeople(folder.path());
   for (int n = 1; n <= kPeopleCount; ++n) {
     choose(s, n);
     Shown full = forecast(s);
@@ -184,10 +184,7 @@ TEST(ForecastIsolation, ARecomputationWithNothingChangedIsTheFullForecast) {
 // diet's: the saturated-fat and fiber heart entries drop in the good pass.
 TEST(ForecastIsolation, TheGoodDietsFatAndFiberShowInTheFactorTable) {
   TempFolder folder;
-  writePeople(folder.path());
-  Session s;
-  s.DataFolder = folder.path();
-  s.ShippedFolder = QUORVEL_TEST_SHARE_DIR;
+  Session s = sessionOfThePeople(folder.path());
   choose(s, 1);
   const Shown shown = forecast(s);
   EXPECT_GT(shown.factors[40], 0);  // "Diet Fiber is Low"
@@ -198,10 +195,7 @@ TEST(ForecastIsolation, TheGoodDietsFatAndFiberShowInTheFactorTable) {
 // read is said and left out, never silently.
 TEST(ForecastIsolation, TheCholesterolHistoryActsWithoutADietOrIsSaidToBeMissing) {
   TempFolder folder;
-  writePeople(folder.path());
-  Session s;
-  s.DataFolder = folder.path();
-  s.ShippedFolder = QUORVEL_TEST_SHARE_DIR;
+  Session s = sessionOfThePeople(folder.path());
   choose(s, 2);  // 300 mg/dl, no diet
   const Shown withHistory = forecast(s);
   EXPECT_GT(s.CurrentUser.cholGeneticFactorPct, 150);
@@ -356,10 +350,7 @@ TEST(ForecastIsolation, WithoutADietInUseTheTypicalDietIsForecast) {
 // hold (the person's diet file as read, no diet in view) is there as before.
 TEST(ForecastIsolation, TheTypicalDietLeavesTheDietScreensAsTheyWere) {
   TempFolder folder;
-  writePeople(folder.path());
-  Session s;
-  s.DataFolder = folder.path();
-  s.ShippedFolder = QUORVEL_TEST_SHARE_DIR;
+  Session s = sessionOfThePeople(folder.path());
   choose(s, 1);  // the typical diet
   DietLine line;
   line.foodNumber = 5;
