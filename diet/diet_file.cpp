@@ -64,8 +64,7 @@ Status readDietLines(const RecordFile& file, std::vector<DietLine>& out) {
 }
 
 Status KeptDemoDiet::lines(const fs::path& shippedFolder, const std::vector<DietLine>*& out) {
-  fs::path found;
-  const FileStamp stamp = stampOfDataFile(shippedFolder, kDemoDietFile, found);
+  const FileStamp stamp = stampOfDataFile(shippedFolder, kDemoDietFile);
   if (!stamp.exists || stamp != stamp_ || shippedFolder != folder_) {
     stamp_ = FileStamp{};  // nothing kept until the read succeeds
     if (Status status = readDietLines(demoDietFile(shippedFolder), lines_); !status.ok()) {

@@ -74,11 +74,6 @@ double withHistory(const UserRecord& w, int c, double product) {
 
 }  // namespace
 
-double deathMultiplier(const StepContext& ctx, int c) {
-  return withHistory(ctx.scope.WorkingUser, c,
-                     causeProduct(ctx.engine.Mult, c, yearConditions(ctx)));
-}
-
 void combineCauses(const StepContext& ctx) {
   Engine& e = ctx.engine;
   const int age = ctx.age;

@@ -17,10 +17,6 @@ void setYearRates(Engine& engine, int age);
 // multipliers; a multiplier not above 0 (or not a number) counts as 1.
 void applySmoking(Engine& engine);
 
-// The product of the risk multipliers that scales the death rate of cause
-// 1..17 in the year ctx.age.
-double deathMultiplier(const StepContext& ctx, int cause);
-
 // Scales every cause by its multipliers and derives the year's incidences.
 void combineCauses(const StepContext& ctx);
 

@@ -8,9 +8,8 @@ namespace fs = std::filesystem;
 
 Status RateTableCache::get(const fs::path& folder, bool female, KeptRates& out) {
   Kept& kept = kept_[female ? 1 : 0];
-  fs::path found;
-  const FileStamp death = stampOfDataFile(folder, deathRateFileName(female), found);
-  const FileStamp incidence = stampOfDataFile(folder, incidenceFileName(female), found);
+  const FileStamp death = stampOfDataFile(folder, deathRateFileName(female));
+  const FileStamp incidence = stampOfDataFile(folder, incidenceFileName(female));
   if (kept.rates.tables && kept.folder == folder && kept.death == death &&
       kept.incidence == incidence && death.exists && incidence.exists) {
     out = kept.rates;

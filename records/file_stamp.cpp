@@ -19,13 +19,10 @@ FileStamp stampOfFile(const std::filesystem::path& file) {
   };
 }
 
-FileStamp stampOfDataFile(const std::filesystem::path& folder, std::string_view name,
-                          std::filesystem::path& found) {
-  found = folder / std::string(name);
+FileStamp stampOfDataFile(const std::filesystem::path& folder, std::string_view name) {
   // The exact name is the usual case: one stat, and no listing of the folder.
-  if (const FileStamp stamp = stampOfFile(found); stamp.exists) return stamp;
-  found = resolveDataFile(folder, name);
-  return stampOfFile(found);
+  if (const FileStamp stamp = stampOfFile(folder / std::string(name)); stamp.exists) return stamp;
+  return stampOfFile(resolveDataFile(folder, name));
 }
 
 }  // namespace quorvel

@@ -20,9 +20,7 @@ struct FileStamp {
 FileStamp stampOfFile(const std::filesystem::path& file);
 
 // The stamp of the data file `name` in `folder`, found as resolveDataFile
-// finds it (the exact name first, then the same name in other letter cases),
-// and the path it was found at.
-FileStamp stampOfDataFile(const std::filesystem::path& folder, std::string_view name,
-                          std::filesystem::path& found);
+// finds it (the exact name first, then the same name in other letter cases).
+FileStamp stampOfDataFile(const std::filesystem::path& folder, std::string_view name);
 
 }  // namespace quorvel
